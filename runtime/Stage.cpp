@@ -1,0 +1,289 @@
+#include "Stage.h"
+
+#include <algorithm>
+
+#include "MovieContext.h"
+
+namespace rt {
+
+namespace {
+Stage* g_current = nullptr;
+
+// The innermost clip taking the pointer at `p` (in `c`'s space). `hit` tells
+// whether anything painted was hit at all; a hit on content whose clips do not
+// take the pointer goes to the nearest ancestor that does.
+Item* FindTarget(const Clip& c, Point p, bool& hit) {
+  for (int i = c.NumChildren() - 1; i >= 0; --i) {
+    Item* ch = c.ChildAt(i);
+    if (!ch->Visible()) continue;
+    Point q = ch->GetMatrix().Inverted().Apply(p);
+    if (auto* k = dynamic_cast<Clip*>(ch)) {
+      if (!k->MouseChildren()) {
+        if (k->MouseEnabled() && k->HitLocal(q)) {
+          hit = true;
+          return k;
+        }
+        continue;
+      }
+      bool h = false;
+      if (Item* t = FindTarget(*k, q, h)) {
+        hit = true;
+        return t;
+      }
+      if (h) {
+        hit = true;
+        return k->MouseEnabled() ? k : nullptr;
+      }
+    } else if (ch->MouseEnabled() && ch->HitLocal(q)) {
+      hit = true;
+      return nullptr;  // the containing clip decides
+    }
+  }
+  return nullptr;
+}
+
+Item* FindLeaf(const Clip& c, Point p, const Item* exclude) {
+  for (int i = c.NumChildren() - 1; i >= 0; --i) {
+    Item* ch = c.ChildAt(i);
+    if (ch == exclude || !ch->Visible()) continue;
+    Point q = ch->GetMatrix().Inverted().Apply(p);
+    if (auto* k = dynamic_cast<Clip*>(ch)) {
+      if (Item* r = FindLeaf(*k, q, exclude)) return r;
+    } else if (ch->MouseEnabled() && ch->HitLocal(q)) {
+      return ch;
+    }
+  }
+  return nullptr;
+}
+
+template <class F>
+void Preorder(Item& top, F&& f) {
+  f(top);
+  if (auto* c = dynamic_cast<Clip*>(&top))
+    for (int i = 0; i < c->NumChildren(); ++i) Preorder(*c->ChildAt(i), f);
+}
+}  // namespace
+
+Stage::Stage(double width, double height, double fps)
+    : root_(Make<Clip>()), width_(width), height_(height), fps_(fps > 0 ? fps : 24) {
+  root_->SetName("root");
+  previous_ = g_current;
+  g_current = this;
+}
+
+Stage::~Stage() {
+  if (g_current == this) g_current = previous_;
+}
+
+Stage* Stage::Current() { return g_current; }
+
+void Stage::SetSize(double w, double h) {
+  width_ = w;
+  height_ = h;
+  AddDamage({0, 0, w, h});
+}
+
+// ---- clock and loop
+
+TaskId Stage::Post(std::function<void()> fn) { return After(0, std::move(fn)); }
+
+TaskId Stage::After(double ms, std::function<void()> fn) {
+  TaskId id = nextTask_++;
+  tasks_.push_back({id, now_ + std::max(0.0, ms), std::move(fn)});
+  return id;
+}
+
+void Stage::Cancel(TaskId id) {
+  std::erase_if(tasks_, [id](const Task& t) { return t.id == id; });
+}
+
+void Stage::RunTasks() {
+  // Only tasks already queued and due run now; what they queue waits for the
+  // next turn.
+  std::vector<std::pair<double, TaskId>> due;
+  for (const Task& t : tasks_)
+    if (t.due <= now_) due.emplace_back(t.due, t.id);
+  std::sort(due.begin(), due.end());
+  for (auto& [when, id] : due) {
+    auto it = std::find_if(tasks_.begin(), tasks_.end(), [id = id](const Task& t) { return t.id == id; });
+    if (it == tasks_.end()) continue;
+    auto fn = std::move(it->fn);
+    tasks_.erase(it);
+    fn();
+  }
+}
+
+void Stage::Tick(double ms) {
+  now_ += ms;
+  RunTasks();
+  StepFrame();
+}
+
+void Stage::StepFrame() {
+  ++frames_;
+  // Timelines advance parents first; clips created on this frame start next frame.
+  std::vector<std::shared_ptr<Clip>> playing;
+  std::vector<std::shared_ptr<Item>> listeners;
+  Preorder(*root_, [&](Item& it) {
+    if (auto* c = dynamic_cast<Clip*>(&it)) {
+      if (c->IsPlaying() && c->TotalFrames() > 1 && !(c->Movie() && c->Movie()->Unloaded()))
+        playing.push_back(std::static_pointer_cast<Clip>(c->Self()));
+    }
+  });
+  for (auto& c : playing)
+    if (c->OnStage()) c->Advance();
+  Preorder(*root_, [&](Item& it) {
+    if (it.HasListener(ev::EnterFrame)) listeners.push_back(it.Self());
+  });
+  for (auto& it : listeners)
+    if (it->OnStage()) it->Dispatch(ev::EnterFrame, false);
+}
+
+// ---- pointer input
+
+Item* Stage::TargetAt(double x, double y) const {
+  bool hit = false;
+  Item* t = FindTarget(*root_, root_->GetMatrix().Inverted().Apply({x, y}), hit);
+  return t ? t : root_.get();
+}
+
+Item* Stage::ItemAt(double x, double y, const Item* exclude) const {
+  return FindLeaf(*root_, root_->GetMatrix().Inverted().Apply({x, y}), exclude);
+}
+
+void Stage::Hover(Item* target) {
+  auto old = hover_.lock();
+  if (old.get() == target) return;
+  hover_ = target ? target->weak_from_this() : std::weak_ptr<Item>();
+  if (old && old->OnStage()) {
+    PointerEvent out(ev::Out, px_, py_);
+    old->Dispatch(out);
+  }
+  if (target) {
+    PointerEvent over(ev::Over, px_, py_);
+    target->Dispatch(over);
+  }
+}
+
+void Stage::PointerDown(double x, double y) {
+  px_ = x;
+  py_ = y;
+  down_ = true;
+  UpdateDrag();
+  auto target = TargetAt(x, y)->Self();
+  Hover(target.get());
+  pressTarget_ = target;
+  PointerEvent e(ev::Press, x, y);
+  target->Dispatch(e);
+  PointerEvent w(ev::Press, x, y, false);
+  NotifyWindow(w);
+}
+
+void Stage::PointerMove(double x, double y) {
+  px_ = x;
+  py_ = y;
+  UpdateDrag();
+  auto target = TargetAt(x, y)->Self();
+  Hover(target.get());
+  PointerEvent e(ev::Move, x, y);
+  target->Dispatch(e);
+  PointerEvent w(ev::Move, x, y, false);
+  NotifyWindow(w);
+}
+
+void Stage::PointerUp(double x, double y) {
+  px_ = x;
+  py_ = y;
+  down_ = false;
+  UpdateDrag();
+  auto target = TargetAt(x, y)->Self();
+  auto pressed = pressTarget_.lock();
+  pressTarget_.reset();
+  PointerEvent e(ev::Release, x, y);
+  target->Dispatch(e);
+  if (pressed == target) {
+    PointerEvent c(ev::Click, x, y);
+    target->Dispatch(c);
+  }
+  PointerEvent w(ev::Release, x, y, false);
+  NotifyWindow(w);
+  Hover(TargetAt(x, y));
+}
+
+ListenerId Stage::OnPointer(const std::string& type, const Item& owner, std::function<void(PointerEvent&)> fn) {
+  ListenerId id = nextListener_++;
+  windowListeners_.push_back({id, type, owner.weak_from_this(), std::move(fn)});
+  return id;
+}
+
+void Stage::OffPointer(ListenerId id) {
+  std::erase_if(windowListeners_, [id](const WindowListener& l) { return l.id == id; });
+}
+
+void Stage::NotifyWindow(PointerEvent& e) {
+  std::erase_if(windowListeners_, [](const WindowListener& l) { return l.owner.expired(); });
+  std::vector<ListenerId> ids;
+  for (auto& l : windowListeners_)
+    if (l.type == e.Type()) ids.push_back(l.id);
+  for (ListenerId id : ids) {
+    auto it = std::find_if(windowListeners_.begin(), windowListeners_.end(),
+                           [id](const WindowListener& l) { return l.id == id; });
+    if (it == windowListeners_.end()) continue;
+    auto owner = it->owner.lock();
+    if (!owner || !owner->OnStage()) continue;
+    auto fn = it->fn;
+    fn(e);
+  }
+}
+
+// ---- dragging
+
+void Stage::StartDrag(Item& item, bool lockCenter, std::optional<Rect> bounds) {
+  drag_ = {};
+  drag_.item = item.weak_from_this();
+  drag_.lockCenter = lockCenter;
+  drag_.bounds = bounds;
+  Point pp = item.Parent() ? item.Parent()->GlobalToLocal({px_, py_}) : Point{px_, py_};
+  if (!lockCenter) drag_.offset = {item.X() - pp.x, item.Y() - pp.y};
+  UpdateDrag();
+}
+
+void Stage::StopDrag() {
+  if (auto item = drag_.item.lock()) {
+    Item* under = ItemAt(px_, py_, item.get());
+    item->dropTarget_ = under ? under->weak_from_this() : std::weak_ptr<Item>();
+  }
+  drag_ = {};
+}
+
+void Stage::UpdateDrag() {
+  auto item = drag_.item.lock();
+  if (!item) return;
+  Point pp = item->Parent() ? item->Parent()->GlobalToLocal({px_, py_}) : Point{px_, py_};
+  double x = pp.x + drag_.offset.x, y = pp.y + drag_.offset.y;
+  if (drag_.bounds) {
+    const Rect& b = *drag_.bounds;
+    // A rectangle may be given with a negative width or height.
+    x = std::clamp(x, std::min(b.x, b.Right()), std::max(b.x, b.Right()));
+    y = std::clamp(y, std::min(b.y, b.Bottom()), std::max(b.y, b.Bottom()));
+  }
+  item->SetXY(x, y);
+}
+
+// ---- services
+
+void Stage::StopAllSounds() {
+  if (sound_) sound_->StopAll();
+}
+
+void Stage::AddDamage(const Rect& r) {
+  if (!r.Empty()) damage_.push_back(r);
+}
+
+std::vector<Rect> Stage::TakeDamage() {
+  std::vector<Rect> out;
+  out.swap(damage_);
+  return out;
+}
+
+}  // namespace rt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace rt {
+
+class Stage;
+
+struct DesktopOptions {
+  bool windowed = false;     // a resizable window instead of full screen
+  std::string script;        // automation script file run against the window ("" for none)
+  std::string shotsDir;      // folder for the script's screenshots
+  // Called once the window and the audio device exist (the stage's sound
+  // system is set), before the first frame: load the main movie here.
+  std::function<void(Stage&)> start;
+};
+
+// Shows the stage in a real window with mouse, touch and the audio device,
+// and runs the loop until the program quits. Returns the exit code.
+int RunDesktop(Stage& stage, const DesktopOptions& options);
+
+}  // namespace rt

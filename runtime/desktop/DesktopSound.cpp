@@ -1,0 +1,177 @@
+#include "DesktopSound.h"
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <atomic>
+
+#include "DesktopChannel.h"
+#include "runtime/Log.h"
+
+namespace rt {
+
+namespace {
+
+// The mixer's end-of-channel callback takes no user data and runs on the
+// audio thread (or inside Mix_HaltChannel), so what it reads lives here:
+// the event type it posts and each mixer channel's generation, bumped on the
+// main thread before a sound starts on that channel.
+std::atomic<uint32_t> g_eventType{0};
+std::array<std::atomic<uint32_t>, DesktopSound::kChannels> g_generation{};
+
+void SDLCALL OnChannelFinished(int channel) {
+  if (channel < 0 || channel >= DesktopSound::kChannels) return;
+  SDL_Event e{};
+  e.type = g_eventType.load();
+  e.user.code = channel;
+  e.user.data1 = reinterpret_cast<void*>(static_cast<uintptr_t>(g_generation[channel].load()));
+  SDL_PushEvent(&e);
+}
+
+bool OpenDevice() {
+  return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+}
+
+}  // namespace
+
+DesktopSound::DesktopSound() : self_(std::make_shared<DesktopSound*>(this)), slots_(kChannels) {
+  if (g_eventType.load() == 0) {
+    Uint32 type = SDL_RegisterEvents(1);
+    if (type != static_cast<Uint32>(-1)) g_eventType = type;
+  }
+  Mix_Init(MIX_INIT_MP3);
+  audioInit_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (audioInit_ && OpenDevice()) {
+    open_ = true;
+  } else {
+    std::string why = SDL_GetError();
+    // No device (or no driver): the dummy driver still plays in real time,
+    // so sounds end when they would have, and the program's flow is kept.
+    if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    audioInit_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    open_ = audioInit_ && OpenDevice();
+    if (open_)
+      Log::Write("sound: no audio device (" + why + "); sounds play silently on the dummy driver");
+    else
+      Log::Write("sound: no audio device (" + why + "); running silent");
+  }
+  if (!open_ || g_eventType.load() == 0) {
+    open_ = false;
+    return;
+  }
+  driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+  Mix_AllocateChannels(kChannels);
+  Mix_ChannelFinished(OnChannelFinished);
+  mp3_ = Mix_HasChunkDecoder("MP3") == SDL_TRUE;
+  if (!mp3_) Log::Write("sound: this SDL2_mixer cannot decode MP3; running silent");
+}
+
+DesktopSound::~DesktopSound() {
+  *self_ = nullptr;
+  if (open_) {
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+  }
+  for (Slot& s : slots_)
+    if (auto c = s.channel.lock()) c->Dropped();
+  for (auto& w : ended_)
+    if (auto c = w.lock()) c->Dropped();
+  for (auto& [path, chunk] : chunks_)
+    if (chunk) Mix_FreeChunk(chunk);
+  if (open_) Mix_CloseAudio();
+  Mix_Quit();
+  if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (g_eventType.load() != 0) SDL_FlushEvent(g_eventType.load());
+}
+
+Mix_Chunk* DesktopSound::Load(const std::string& path) {
+  auto it = chunks_.find(path);
+  if (it != chunks_.end()) return it->second;
+  // Decodes the whole file now: a few milliseconds for a spoken sentence.
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!chunk) Log::Write("sound: cannot play " + path + ": " + SDL_GetError());
+  chunks_.emplace(path, chunk);
+  return chunk;
+}
+
+int DesktopSound::FreeChannel() {
+  for (int i = 0; i < kChannels; ++i) {
+    if (Mix_Playing(i)) continue;
+    // A sound we still count as playing has ended by itself and its report
+    // is on its way; the new generation will make that report stale, so it
+    // is reported from here, on the next Pump.
+    if (auto c = slots_[i].channel.lock(); c && c->Playing()) ended_.push_back(c);
+    slots_[i] = {};
+    return i;
+  }
+  return -1;
+}
+
+std::shared_ptr<Channel> DesktopSound::Play(const std::string& path) {
+  auto channel = std::make_shared<DesktopChannel>(self_);
+  if (!open_ || !mp3_) return channel;
+  Mix_Chunk* chunk = Load(path);
+  if (!chunk) return channel;
+  int i = FreeChannel();
+  if (i < 0) {
+    Log::Write("sound: all " + std::to_string(kChannels) + " channels are busy; not playing " + path);
+    return channel;
+  }
+  uint32_t generation = g_generation[i].fetch_add(1) + 1;
+  if (Mix_PlayChannel(i, chunk, 0) < 0) {
+    Log::Write("sound: cannot play " + path + ": " + Mix_GetError());
+    return channel;
+  }
+  slots_[i] = {channel, generation};
+  channel->Started(i, generation);
+  return channel;
+}
+
+void DesktopSound::StopChannel(DesktopChannel& c) {
+  int i = c.MixerChannel();
+  if (i < 0 || i >= kChannels) return;
+  if (slots_[i].channel.lock().get() != &c) return;  // its mixer channel already plays another sound
+  slots_[i] = {};
+  Mix_HaltChannel(i);  // reports synchronously; the report finds no owner and is dropped
+}
+
+void DesktopSound::StopAll() {
+  std::vector<std::shared_ptr<DesktopChannel>> stopped;
+  for (Slot& s : slots_) {
+    if (auto c = s.channel.lock()) stopped.push_back(c);
+    s = {};
+  }
+  for (auto& w : ended_)
+    if (auto c = w.lock()) stopped.push_back(c);
+  ended_.clear();
+  if (open_) Mix_HaltChannel(-1);
+  for (auto& c : stopped) c->Dropped();
+}
+
+bool DesktopSound::HandleEvent(const SDL_Event& e) {
+  if (g_eventType.load() == 0 || e.type != g_eventType.load()) return false;
+  Finished(e.user.code, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(e.user.data1)));
+  return true;
+}
+
+void DesktopSound::Finished(int i, uint32_t generation) {
+  if (i < 0 || i >= kChannels) return;
+  Slot& s = slots_[i];
+  if (s.generation != generation) return;  // from an earlier sound on this channel
+  auto c = s.channel.lock();
+  if (!c || !c->Playing()) return;
+  if (open_ && Mix_Playing(i)) return;  // a later sound plays there: the report is stale
+  s = {};
+  c->Ended();
+}
+
+void DesktopSound::Pump() {
+  if (ended_.empty()) return;
+  std::vector<std::weak_ptr<DesktopChannel>> ended;
+  ended.swap(ended_);
+  for (auto& w : ended)
+    if (auto c = w.lock()) c->Ended();
+}
+
+}  // namespace rt

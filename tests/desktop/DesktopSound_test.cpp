@@ -1,0 +1,186 @@
+#include "runtime/desktop/DesktopSound.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+#include "runtime/Log.h"
+#include "runtime/desktop/DesktopChannel.h"
+
+using namespace rt;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kData = VELUNTO_DESKTOP_TEST_DATA;
+const std::string kShort = kData + "/tone_200ms.mp3";  // 0.2 s
+const std::string kLong = kData + "/tone_1s.mp3";      // 1 s
+
+struct DesktopSoundTest : ::testing::Test {
+  static void SetUpTestSuite() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  }
+  static void TearDownTestSuite() { SDL_Quit(); }
+
+  void SetUp() override {
+    Log::Clear();
+    sound = std::make_unique<DesktopSound>();
+    ASSERT_TRUE(sound->Open());
+    ASSERT_TRUE(sound->CanPlayMp3());
+  }
+  void TearDown() override { sound.reset(); }
+
+  // Runs the loop's part of the sound system for a while, as RunDesktop does.
+  void Loop(std::chrono::milliseconds d, const std::function<bool()>& until = nullptr) {
+    auto end = std::chrono::steady_clock::now() + d;
+    while (std::chrono::steady_clock::now() < end) {
+      SDL_Event e;
+      if (SDL_WaitEventTimeout(&e, 10)) {
+        sound->HandleEvent(e);
+        while (SDL_PollEvent(&e)) sound->HandleEvent(e);
+      }
+      sound->Pump();
+      if (until && until()) return;
+    }
+  }
+
+  std::shared_ptr<Channel> Counted(const std::string& path, int& count) {
+    auto c = sound->Play(path);
+    c->OnComplete([&count] { ++count; });
+    return c;
+  }
+
+  std::unique_ptr<DesktopSound> sound;
+};
+
+TEST_F(DesktopSoundTest, EndOfSoundIsReportedOnceOnTheLoopAfterItsDuration) {
+  int done = 0;
+  auto start = std::chrono::steady_clock::now();
+  auto c = Counted(kShort, done);
+  EXPECT_TRUE(c->Playing());
+  EXPECT_EQ(done, 0);  // never inside Play
+  Loop(5s, [&] { return done > 0; });
+  auto took = std::chrono::steady_clock::now() - start;
+  ASSERT_EQ(done, 1);
+  EXPECT_FALSE(c->Playing());
+  EXPECT_GE(took, 150ms);  // the dummy device plays in real time
+  Loop(300ms);
+  EXPECT_EQ(done, 1);
+  c->Stop();  // after the end: nothing
+  EXPECT_EQ(done, 1);
+}
+
+// Every way of stopping, including a stop that comes after the sound ended by
+// itself but before the loop saw the mixer's report.
+TEST_F(DesktopSoundTest, StoppedChannelsNeverReport) {
+  struct Case {
+    const char* name;
+    std::function<void(DesktopSoundTest&, Channel&)> stop;
+  };
+  const Case cases[] = {
+      {"stop at once", [](DesktopSoundTest&, Channel& c) { c.Stop(); }},
+      {"stop twice", [](DesktopSoundTest&, Channel& c) { c.Stop(); c.Stop(); }},
+      {"stop every sound", [](DesktopSoundTest& t, Channel&) { t.sound->StopAll(); }},
+      {"stop with the end report queued",
+       [](DesktopSoundTest&, Channel& c) {
+         std::this_thread::sleep_for(600ms);
+         c.Stop();
+       }},
+      {"stop every sound with the end report queued",
+       [](DesktopSoundTest& t, Channel&) {
+         std::this_thread::sleep_for(600ms);
+         t.sound->StopAll();
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    int done = 0;
+    auto c = Counted(kShort, done);
+    ASSERT_TRUE(c->Playing());
+    k.stop(*this, *c);
+    EXPECT_FALSE(c->Playing());
+    Loop(500ms);
+    EXPECT_EQ(done, 0);
+  }
+}
+
+TEST_F(DesktopSoundTest, StopAllHaltsEverySoundAndTheSystemPlaysOnAfterwards) {
+  int done = 0;
+  std::vector<std::shared_ptr<Channel>> cs;
+  for (int i = 0; i < 5; ++i) cs.push_back(Counted(i % 2 ? kShort : kLong, done));
+  for (auto& c : cs) EXPECT_TRUE(c->Playing());
+  sound->StopAll();
+  for (auto& c : cs) EXPECT_FALSE(c->Playing());
+  int after = 0;
+  auto next = Counted(kShort, after);
+  Loop(5s, [&] { return after > 0; });
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(done, 0);
+}
+
+// A sound ends by itself and, before the loop handles the mixer's report, a
+// new sound takes its mixer channel: the old one is reported once, the new one
+// only when it really ends.
+TEST_F(DesktopSoundTest, ReusedMixerChannelGetsNoStaleReport) {
+  int first = 0, second = 0;
+  auto a = Counted(kShort, first);
+  std::this_thread::sleep_for(600ms);  // a has ended; its report waits in the queue
+  auto b = Counted(kLong, second);
+  auto* da = dynamic_cast<DesktopChannel*>(a.get());
+  auto* db = dynamic_cast<DesktopChannel*>(b.get());
+  ASSERT_TRUE(da && db);
+  ASSERT_EQ(da->MixerChannel(), db->MixerChannel());
+  EXPECT_EQ(first, 0);  // not inside Play either
+  Loop(400ms);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_TRUE(b->Playing());
+  Loop(5s, [&] { return second > 0; });
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(first, 1);
+}
+
+TEST_F(DesktopSoundTest, UnreadableFilePlaysNothingAndNeverReports) {
+  for (std::string path : {kData + "/missing.mp3", kData})  // a missing file, a folder
+  {
+    SCOPED_TRACE(path);
+    int done = 0;
+    auto c = Counted(path, done);
+    EXPECT_FALSE(c->Playing());
+    c->Stop();
+    Loop(300ms);
+    EXPECT_EQ(done, 0);
+  }
+  EXPECT_FALSE(Log::Lines().empty());
+}
+
+TEST_F(DesktopSoundTest, ChannelOutlivingTheSystemCanStillBeStopped) {
+  int done = 0;
+  auto c = Counted(kLong, done);
+  sound.reset();
+  EXPECT_FALSE(c->Playing());
+  c->Stop();
+  EXPECT_EQ(done, 0);
+}
+
+TEST(DesktopSoundFallback, UnknownAudioDriverFallsBackToTheDummyDriverWithOneLogLine) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
+  Log::Clear();
+  {
+    DesktopSound sound;
+    EXPECT_TRUE(sound.Open());
+    EXPECT_EQ(sound.Driver(), "dummy");
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].find("dummy"), std::string::npos) << Log::Lines()[0];
+  }
+  SDL_Quit();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+}  // namespace

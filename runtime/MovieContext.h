@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace rt {
 
 class Channel;
+struct Image;
 
 // What the items of one loaded movie share: its library, its folder, and the
 // sounds its timelines started. Unloading the movie stops its animations and
@@ -34,7 +36,11 @@ class MovieContext : public std::enable_shared_from_this<MovieContext> {
   std::shared_ptr<const MovieData> data_;
   std::string dir_;
   bool unloaded_ = false;
-  std::vector<std::weak_ptr<Channel>> channels_;
+  // Held here while they play: a sound system need not keep its channels.
+  std::vector<std::shared_ptr<Channel>> channels_;
+  // Images of bitmap kinds, read once and shared by their instances (null
+  // for a file that could not be read).
+  std::map<std::string, std::shared_ptr<const Image>> images_;
 };
 
 }  // namespace rt

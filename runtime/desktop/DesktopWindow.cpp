@@ -1,0 +1,176 @@
+#include "DesktopWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/Log.h"
+#include "runtime/Renderer.h"
+#include "runtime/Stage.h"
+
+namespace rt {
+
+namespace {
+constexpr const char* kTitle = "Velunto";
+}
+
+DesktopWindow::DesktopWindow(Stage& stage, bool windowed)
+    : stage_(stage), windowedOption_(windowed), fullScreen_(!windowed) {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+    mode.w = static_cast<int>(stage.Width());
+    mode.h = static_cast<int>(stage.Height());
+  }
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  int x, y, w, h;
+  if (fullScreen_) {
+    // Created at the desktop's size at the origin: without a window manager
+    // a small window switched to full screen keeps its small X window and
+    // misses clicks outside it.
+    x = y = 0;
+    w = mode.w;
+    h = mode.h;
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  } else {
+    // The stage at its own size when it fits in most of the desktop.
+    double fit = std::min({1.0, mode.w * 0.9 / stage.Width(), mode.h * 0.9 / stage.Height()});
+    w = std::max(1, static_cast<int>(std::lround(stage.Width() * fit)));
+    h = std::max(1, static_cast<int>(std::lround(stage.Height() * fit)));
+    x = y = SDL_WINDOWPOS_CENTERED;
+    flags |= SDL_WINDOW_RESIZABLE;
+  }
+  window_ = SDL_CreateWindow(kTitle, x, y, w, h, flags);
+  if (!window_) {
+    error_ = std::string("cannot open a window: ") + SDL_GetError();
+    return;
+  }
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer_) {
+    error_ = std::string("cannot draw into the window: ") + SDL_GetError();
+    return;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+    rendererName_ = info.name ? info.name : "";
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  }
+  Layout();
+}
+
+DesktopWindow::~DesktopWindow() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+std::string DesktopWindow::Describe() const {
+  int ww = 0, wh = 0;
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  return std::to_string(ww) + "x" + std::to_string(wh) + " window, stage at " + std::to_string(view_.PixelWidth()) +
+         "x" + std::to_string(view_.PixelHeight()) + " pixels, " + rendererName_ + " renderer" +
+         (vsync_ ? " with vsync" : "");
+}
+
+void DesktopWindow::Layout() {
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph) != 0 || pw <= 0 || ph <= 0) {
+    pw = ww;
+    ph = wh;
+  }
+  stageW_ = stage_.Width();
+  stageH_ = stage_.Height();
+  view_ = Viewport(stageW_, stageH_, ww, wh, pw, ph);
+  const int w = view_.PixelWidth(), h = view_.PixelHeight();
+  if (!texture_ || w != textureW_ || h != textureH_) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    // Cairo's ARGB32 is a native-endian 0xAARRGGBB word: SDL's ARGB8888.
+    texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!texture_) {
+      error_ = std::string("cannot make the frame texture: ") + SDL_GetError();
+      return;
+    }
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    textureW_ = w;
+    textureH_ = h;
+  }
+  if (renderer_)
+    renderer_->Resize(w, h, view_.Scale(), 0, 0);
+  else
+    renderer_ = std::make_unique<Renderer>(w, h, view_.Scale(), 0, 0);
+  renderer_->Invalidate();
+  present_ = true;
+}
+
+void DesktopWindow::SetFullScreen(bool on) {
+  if (!window_ || windowedOption_ || on == fullScreen_) return;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Write(std::string("desktop: cannot change full screen: ") + SDL_GetError());
+    return;
+  }
+  fullScreen_ = on;
+  if (!on) {
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, static_cast<int>(stage_.Width()), static_cast<int>(stage_.Height()));
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  Layout();
+}
+
+void DesktopWindow::HandleEvent(const SDL_Event& e) {
+  if (!Ok()) return;
+  if (e.type == SDL_WINDOWEVENT && e.window.windowID == Id()) {
+    switch (e.window.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_RESIZED:
+        Layout();
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
+        present_ = true;
+        break;
+      default:
+        break;
+    }
+  } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+    // The texture's contents are gone: upload the whole frame again.
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    Layout();
+  }
+}
+
+bool DesktopWindow::Draw() {
+  if (!Ok()) return false;
+  if (stage_.Width() != stageW_ || stage_.Height() != stageH_) Layout();
+  if (!Ok()) return false;
+  std::vector<Rect> changed = renderer_->Render(stage_);
+  const auto* base = reinterpret_cast<const uint8_t*>(renderer_->Pixels());
+  const int stride = renderer_->Stride();
+  for (const Rect& r : changed) {
+    int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, textureW_);
+    int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, textureH_);
+    int x1 = std::clamp(static_cast<int>(std::ceil(r.Right())), 0, textureW_);
+    int y1 = std::clamp(static_cast<int>(std::ceil(r.Bottom())), 0, textureH_);
+    if (x1 <= x0 || y1 <= y0) continue;
+    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_UpdateTexture(texture_, &rect, base + static_cast<size_t>(y0) * stride + static_cast<size_t>(x0) * 4, stride);
+    uploaded_ += static_cast<uint64_t>(rect.w) * rect.h;
+    present_ = true;
+  }
+  if (!present_) return false;
+  // The back buffer is undefined after a present: draw all of it each time.
+  SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+  SDL_RenderClear(sdlRenderer_);
+  SDL_Rect dst{view_.Left(), view_.Top(), view_.PixelWidth(), view_.PixelHeight()};
+  SDL_RenderCopy(sdlRenderer_, texture_, nullptr, &dst);
+  SDL_RenderPresent(sdlRenderer_);
+  present_ = false;
+  ++presented_;
+  return true;
+}
+
+bool DesktopWindow::SaveFrame(const std::string& path) const { return renderer_ && renderer_->SavePng(path); }
+
+}  // namespace rt

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "Viewport.h"
+
+namespace rt {
+
+class Renderer;
+class Stage;
+
+// The application window: shows the stage scaled to fit (letterboxed) at the
+// window's physical pixel resolution. The stage is rendered into a frame
+// buffer of the stage's size in pixels; only the rectangles that changed are
+// uploaded to a streaming texture, and nothing is presented when nothing
+// changed, so a still screen costs next to nothing.
+class DesktopWindow {
+ public:
+  // Full screen on the desktop's resolution, or a resizable window.
+  DesktopWindow(Stage& stage, bool windowed);
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  bool Ok() const { return texture_ != nullptr; }
+  const std::string& Error() const { return error_; }
+  const Viewport& View() const { return view_; }
+  Uint32 Id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+  std::string Describe() const;
+
+  // Applies the program's full-screen request when it differs from the
+  // window's state. A window opened with `windowed` stays a window.
+  void SetFullScreen(bool on);
+  // Window events: size changes, exposure, device resets.
+  void HandleEvent(const SDL_Event& e);
+
+  // Renders what changed, uploads it and presents. Returns true when a frame
+  // was presented.
+  bool Draw();
+  // Writes the current frame (what the window shows inside the bars) as PNG.
+  bool SaveFrame(const std::string& path) const;
+
+  // Figures for the closing log line.
+  uint64_t Presented() const { return presented_; }
+  uint64_t UploadedPixels() const { return uploaded_; }
+
+ private:
+  void Layout();
+
+  Stage& stage_;
+  bool windowedOption_;
+  bool fullScreen_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  Viewport view_;
+  double stageW_ = 0, stageH_ = 0;
+  int textureW_ = 0, textureH_ = 0;
+  bool present_ = true;  // the window needs the frame shown again
+  std::string error_;
+  std::string rendererName_;
+  bool vsync_ = false;
+  uint64_t presented_ = 0;
+  uint64_t uploaded_ = 0;
+};
+
+}  // namespace rt

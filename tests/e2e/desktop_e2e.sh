@@ -1,0 +1,136 @@
+#!/bin/bash
+# End-to-end test of the desktop backend under a real X server: starts the
+# program full screen on a private Xvfb display with a small movie, reads the
+# screen's pixels, clicks with xdotool and checks that the window changed.
+#
+#   desktop_e2e.sh PROGRAM MOVIE
+#
+# The movie (tests/e2e/data/toggle.vmv) is a 480x360 stage, grey, with a
+# 200x200 red square at (40, 40) whose clicks toggle it to green and back. On
+# the 1280x720 screen the stage is scaled by 2 and centred: bars of 160 pixels
+# left and right, the square at screen (240..640, 80..480).
+#
+# Exit status: 0 passed, 1 failed, 77 skipped (no X server to test with).
+set -u
+
+PROGRAM=${1:?program}
+MOVIE=${2:?movie}
+
+for tool in Xvfb xdotool import convert; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed (./test.sh installs xvfb, xdotool and imagemagick)"
+    exit 77
+  fi
+done
+
+WORK=$(mktemp -d)
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+  [ -n "$APP_PID" ] && kill -KILL "$APP_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill -TERM "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  if [ -f "$WORK/app.log" ]; then
+    echo "--- program output"
+    cat "$WORK/app.log"
+  fi
+  exit 1
+}
+
+# A private display: Xvfb picks a free number and writes it to the pipe.
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+if ! read -r -t 10 DISPLAY_NUM <&3; then
+  cat "$WORK/xvfb.log"
+  fail "Xvfb did not start"
+fi
+exec 3<&-
+export DISPLAY=":$DISPLAY_NUM"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+echo "Xvfb on $DISPLAY: $(xdotool getdisplaygeometry)"
+
+# Pixel of the screen as "R,G,B".
+shot=0
+pixel() {
+  shot=$((shot + 1))
+  import -window root "$WORK/screen$shot.png" 2>/dev/null || return 1
+  convert "$WORK/screen$shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
+}
+
+# Waits up to $3 seconds for pixel ($1, $2) to become colour $4.
+wait_pixel() {
+  local x=$1 y=$2 limit=$3 want=$4 got=""
+  local end=$((SECONDS + limit))
+  while [ $SECONDS -le $end ]; do
+    got=$(pixel "$x" "$y")
+    [ "$got" = "$want" ] && return 0
+    kill -0 "$APP_PID" 2>/dev/null || fail "the program ended early"
+    sleep 0.2
+  done
+  echo "pixel ($x, $y) is $got, expected $want"
+  return 1
+}
+
+RED=255,0,0
+GREEN=0,255,0
+GREY=128,128,128
+BLACK=0,0,0
+
+# Before the program runs the screen is black: the checks below can only
+# pass if the window really shows the stage.
+[ "$(pixel 440 280)" = "$BLACK" ] || fail "the screen is not black before the program starts"
+
+"$PROGRAM" --movie "$MOVIE" --log "$WORK/debug.log" >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+
+wait_pixel 440 280 20 "$RED" || fail "the window did not show the red square"
+# The stage scaled by 2 and centred, with black bars.
+for check in "250 90 $RED" "630 470 $RED" "230 280 $GREY" "440 490 $GREY" "960 600 $GREY" "1100 700 $GREY" \
+             "80 360 $BLACK" "1200 360 $BLACK" "159 10 $BLACK" "1121 710 $BLACK"; do
+  set -- $check
+  got=$(pixel "$1" "$2")
+  [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got before the click, expected $3"
+done
+echo "ok: the window shows the stage scaled to fit, with bars"
+
+xdotool mousemove 440 280 click 1
+wait_pixel 440 280 5 "$GREEN" || fail "the click did not turn the square green"
+[ "$(pixel 960 600)" = "$GREY" ] || fail "the background changed with the click"
+echo "ok: a click turned the square green"
+
+# A click on the bars or the background changes nothing.
+xdotool mousemove 80 360 click 1 mousemove 960 600 click 1
+sleep 0.5
+[ "$(pixel 440 280)" = "$GREEN" ] || fail "a click outside the square changed it"
+
+xdotool mousemove 600 450 click 1
+wait_pixel 440 280 5 "$RED" || fail "the second click did not turn the square red again"
+echo "ok: a second click turned it back"
+
+# Escape does not quit; SIGTERM quits cleanly with status 0.
+xdotool key Escape
+sleep 0.5
+kill -0 "$APP_PID" 2>/dev/null || fail "Escape ended the program"
+kill -TERM "$APP_PID"
+status=""
+for _ in $(seq 100); do
+  if ! kill -0 "$APP_PID" 2>/dev/null; then
+    wait "$APP_PID"
+    status=$?
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$status" ] || fail "the program did not end within 10 s of SIGTERM"
+APP_PID=""
+[ "$status" = 0 ] || fail "the program ended with status $status after SIGTERM"
+echo "ok: Escape ignored, SIGTERM quit with status 0"
+
+grep "^desktop:" "$WORK/debug.log" 2>/dev/null || grep "desktop:" "$WORK/app.log"
+echo "PASS"

@@ -27,6 +27,12 @@ class Graphics {
     std::vector<Stop> stops;  // gradient fills
   };
 
+  Graphics() = default;
+  // Copies the drawing but not the owner: a drawing assigned to a shape
+  // (from a movie's library, say) keeps telling that shape of changes.
+  Graphics(const Graphics& o) : commands_(o.commands_) { boundsValid_ = false; }
+  Graphics& operator=(const Graphics& o);
+
   void Clear();
   void LineStyle(double thickness, uint32_t color = 0, double alpha = 1);
   void NoLine();

@@ -27,6 +27,18 @@ struct RenderState {
   Rect painted;               // stage-space area covered at the last render (subtree included)
   bool dirty = true;          // the item's own look or transform changed
   bool subtreeDirty = true;   // something inside changed
+  // The item's own placement and look at the last render: tells the renderer
+  // whether a change moved or restyled the item as a whole or only touched
+  // something inside it.
+  struct Look {
+    Matrix matrix;
+    ColorTransform color;
+    std::vector<GlowFilter> filters;
+    const Item* parent = nullptr;
+    int index = -1;  // place among the parent's children
+    bool visible = false;
+    friend bool operator==(const Look&, const Look&) = default;
+  } look;
 };
 
 // A display item: the common part of clips, shapes, text fields and bitmaps.

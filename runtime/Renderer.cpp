@@ -1,0 +1,566 @@
+#include "Renderer.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "Bitmap.h"
+#include "Clip.h"
+#include "GraphicsPath.h"
+#include "PixelEffects.h"
+#include "Png.h"
+#include "Shape.h"
+#include "Stage.h"
+#include "TextField.h"
+
+namespace rt {
+
+namespace {
+
+struct LayoutDeleter {
+  void operator()(PangoLayout* l) const { g_object_unref(l); }
+};
+
+// A text field's pango layout and where it sits in the field's box; rebuilt
+// only when the text, the style or the box changes.
+struct TextEntry {
+  std::weak_ptr<const Item> owner;
+  std::unique_ptr<PangoLayout, LayoutDeleter> layout;
+  std::string text;
+  TextStyle style;
+  double boxW = -1, boxH = -1;
+  bool multiline = false;
+  double dx = 0, dy = 0;  // layout origin in the field's space
+  Rect ink;               // inked area in the field's space
+};
+
+// Where one paint pass draws: a cairo context whose pixel (0, 0) is pixel
+// (shiftX, shiftY) of the image, limited to `clips` (image pixels).
+struct Target {
+  cairo_t* cr;
+  std::vector<Rect> clips;
+  Rect box;  // bounds of clips
+  double shiftX = 0, shiftY = 0;
+};
+
+Rect Bounding(const std::vector<Rect>& rs) {
+  Rect b;
+  for (auto& r : rs) b = b.United(r);
+  return b;
+}
+
+// Whole-pixel rectangle around r, limited to the image.
+Rect PixelCover(const Rect& r, int w, int h, int pad) {
+  if (r.Empty()) return {};
+  double x0 = std::max(0.0, std::floor(r.x) - pad), y0 = std::max(0.0, std::floor(r.y) - pad);
+  double x1 = std::min(double(w), std::ceil(r.Right()) + pad), y1 = std::min(double(h), std::ceil(r.Bottom()) + pad);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Merges overlapping (or touching) rectangles, and neighbours whose union
+// wastes little, until none overlap.
+std::vector<Rect> Merge(std::vector<Rect> rs) {
+  bool again = true;
+  while (again) {
+    again = false;
+    for (size_t i = 0; i < rs.size() && !again; ++i)
+      for (size_t j = i + 1; j < rs.size() && !again; ++j) {
+        Rect u = rs[i].United(rs[j]);
+        bool touch = rs[i].Intersects(rs[j]);
+        if (touch || u.w * u.h <= 1.25 * (rs[i].w * rs[i].h + rs[j].w * rs[j].h)) {
+          rs[i] = u;
+          rs.erase(rs.begin() + j);
+          again = true;
+        }
+      }
+  }
+  return rs;
+}
+
+bool RgbIdentity(const ColorTransform& c) {
+  return c.redMultiplier == 1 && c.greenMultiplier == 1 && c.blueMultiplier == 1 && c.redOffset == 0 &&
+         c.greenOffset == 0 && c.blueOffset == 0 && c.alphaOffset == 0;
+}
+
+void SetSourceRgb(cairo_t* cr, uint32_t rgb, double alpha) {
+  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                        std::clamp(alpha, 0.0, 1.0));
+}
+
+void PaintGraphics(cairo_t* cr, const Graphics& g) {
+  GraphicsPath gp(g.Commands());
+  for (const GraphicsPath::Paint& paint : gp.Paints()) {
+    cairo_new_path(cr);
+    Point prev;
+    for (const GraphicsPath::Element& e : paint.path) {
+      switch (e.kind) {
+        case GraphicsPath::Element::Move: cairo_move_to(cr, e.p.x, e.p.y); break;
+        case GraphicsPath::Element::Line: cairo_line_to(cr, e.p.x, e.p.y); break;
+        case GraphicsPath::Element::Quad:
+          cairo_curve_to(cr, prev.x + 2.0 / 3 * (e.c1.x - prev.x), prev.y + 2.0 / 3 * (e.c1.y - prev.y),
+                         e.p.x + 2.0 / 3 * (e.c1.x - e.p.x), e.p.y + 2.0 / 3 * (e.c1.y - e.p.y), e.p.x, e.p.y);
+          break;
+        case GraphicsPath::Element::Cubic: cairo_curve_to(cr, e.c1.x, e.c1.y, e.c2.x, e.c2.y, e.p.x, e.p.y); break;
+        case GraphicsPath::Element::Close: cairo_close_path(cr); break;
+      }
+      prev = e.p;
+    }
+    if (paint.fill) {
+      cairo_pattern_t* pat = nullptr;
+      if (paint.gradient && !paint.stops.empty()) {
+        pat = cairo_pattern_create_linear(paint.g0.x, paint.g0.y, paint.g1.x, paint.g1.y);
+        for (const Graphics::Stop& s : paint.stops)
+          cairo_pattern_add_color_stop_rgba(pat, std::clamp(s.offset, 0.0, 1.0), ((s.color >> 16) & 0xFF) / 255.0,
+                                            ((s.color >> 8) & 0xFF) / 255.0, (s.color & 0xFF) / 255.0,
+                                            std::clamp(s.alpha, 0.0, 1.0));
+        cairo_set_source(cr, pat);
+      } else {
+        SetSourceRgb(cr, paint.color, paint.alpha);
+      }
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+      cairo_fill(cr);
+      if (pat) cairo_pattern_destroy(pat);
+    } else {
+      SetSourceRgb(cr, paint.color, paint.alpha);
+      cairo_set_line_width(cr, paint.width);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke(cr);
+    }
+  }
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  int width = 0, height = 0;
+  double scale = 1, offsetX = 0, offsetY = 0;
+  cairo_surface_t* surface = nullptr;
+  bool full = true;
+  PangoFontMap* fontMap = nullptr;
+  PangoContext* pango = nullptr;
+  std::unordered_map<const TextField*, TextEntry> texts;
+  uint64_t renders = 0;
+
+  Impl() {
+    fontMap = pango_cairo_font_map_new();
+    pango = pango_font_map_create_context(fontMap);
+    // Unhinted metrics: a layout measures the same at every scale, so one
+    // layout serves every transform and the text scales smoothly.
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(pango, fo);
+    cairo_font_options_destroy(fo);
+  }
+  ~Impl() {
+    texts.clear();
+    if (surface) cairo_surface_destroy(surface);
+    g_object_unref(pango);
+    g_object_unref(fontMap);
+  }
+
+  void Allocate(int w, int h) {
+    if (surface && w == width && h == height) return;
+    if (surface) cairo_surface_destroy(surface);
+    width = std::max(1, w);
+    height = std::max(1, h);
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  }
+
+  Matrix Base() const { return {scale, 0, 0, scale, offsetX, offsetY}; }
+  Rect ToPixels(const Rect& r) const {
+    if (r.Empty()) return {};
+    return {r.x * scale + offsetX, r.y * scale + offsetY, r.w * scale, r.h * scale};
+  }
+
+  // ---- text
+
+  TextEntry& Layout(const TextField& f) {
+    TextEntry& e = texts[&f];
+    auto self = f.weak_from_this();
+    bool same = !e.owner.owner_before(self) && !self.owner_before(e.owner) && !e.owner.expired();
+    if (e.layout && same && e.text == f.Text() && e.style == f.Style() && e.boxW == f.BoxWidth() &&
+        e.boxH == f.BoxHeight() && e.multiline == f.Multiline())
+      return e;
+    e.owner = self;
+    e.text = f.Text();
+    e.style = f.Style();
+    e.boxW = f.BoxWidth();
+    e.boxH = f.BoxHeight();
+    e.multiline = f.Multiline();
+    if (!e.layout) e.layout.reset(pango_layout_new(pango));
+    PangoLayout* l = e.layout.get();
+    PangoFontDescription* fd = pango_font_description_new();
+    pango_font_description_set_family(fd, e.style.font.c_str());
+    pango_font_description_set_absolute_size(fd, std::max(1.0, e.style.size) * PANGO_SCALE);
+    pango_font_description_set_weight(fd, e.style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(l, fd);
+    pango_font_description_free(fd);
+    pango_layout_set_text(l, e.text.c_str(), static_cast<int>(e.text.size()));
+    pango_layout_set_single_paragraph_mode(l, !e.multiline);
+    PangoAlignment align = e.style.align == TextStyle::Align::Center  ? PANGO_ALIGN_CENTER
+                           : e.style.align == TextStyle::Align::Right ? PANGO_ALIGN_RIGHT
+                                                                      : PANGO_ALIGN_LEFT;
+    pango_layout_set_alignment(l, align);
+    if (e.multiline) {
+      pango_layout_set_width(l, static_cast<int>(std::max(1.0, e.boxW) * PANGO_SCALE));
+      pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
+    } else {
+      pango_layout_set_width(l, -1);
+    }
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(l, &ink, &logical);
+    auto u = [](int v) { return double(v) / PANGO_SCALE; };
+    e.dy = (e.boxH - u(logical.height)) / 2 - u(logical.y);
+    if (e.multiline) e.dx = 0;
+    else if (align == PANGO_ALIGN_CENTER) e.dx = (e.boxW - u(logical.width)) / 2 - u(logical.x);
+    else if (align == PANGO_ALIGN_RIGHT) e.dx = e.boxW - u(logical.width) - u(logical.x);
+    else e.dx = -u(logical.x);
+    e.ink = {u(ink.x) + e.dx, u(ink.y) + e.dy, u(ink.width), u(ink.height)};
+    return e;
+  }
+
+  void PurgeTexts() {
+    std::erase_if(texts, [](const auto& kv) { return kv.second.owner.expired(); });
+  }
+
+  // ---- what each item covers
+
+  static double Reach(const Item& it) {
+    double r = 0;
+    for (const GlowFilter& f : it.Filters())
+      r += std::max(PixelEffects::Reach(f, f.blurX), PixelEffects::Reach(f, f.blurY));
+    return r;
+  }
+
+  static RenderState::Look LookOf(const Item& it, int index) {
+    return {it.GetMatrix(), it.GetColorTransform(), it.Filters(), it.Parent(), index, it.Visible()};
+  }
+
+  // Stage-space area a leaf paints, before its own effects.
+  Rect LeafArea(Item& it, const Matrix& m) {
+    switch (it.GetType()) {
+      case Item::Type::Text: {
+        auto& f = static_cast<TextField&>(it);
+        Rect local = f.LocalBounds();
+        if (!f.Text().empty()) local = local.United(Layout(f).ink.Inflated(1));
+        return m.MapRect(local);
+      }
+      default:
+        return m.MapRect(it.LocalBounds());
+    }
+  }
+
+  static void Settle(Item& it, const RenderState::Look& look, const Rect& painted) {
+    RenderState& rs = it.Render();
+    rs.painted = painted;
+    rs.look = look;
+    rs.dirty = false;
+    rs.subtreeDirty = false;
+  }
+
+  // Recomputes what a whole subtree covers and forgets its changes.
+  Rect Refresh(Item& it, const Matrix& parent, bool parentVisible, int index) {
+    Matrix m = parent * it.GetMatrix();
+    bool vis = parentVisible && it.Visible();
+    Rect painted;
+    if (it.GetType() == Item::Type::Clip) {
+      auto& c = static_cast<Clip&>(it);
+      for (int i = 0; i < c.NumChildren(); ++i) painted = painted.United(Refresh(*c.ChildAt(i), m, vis, i));
+    } else {
+      if (it.GetType() == Item::Type::Shape) static_cast<Shape&>(it).Gfx().TakeChange();
+      if (vis) painted = LeafArea(it, m);
+    }
+    painted = vis ? painted.Inflated(Reach(it)) : Rect{};
+    Settle(it, LookOf(it, index), painted);
+    return painted;
+  }
+
+  // Walks the changed parts of a subtree, adding the stage areas to repaint.
+  // `margin` is how far the effects of the ancestors spread a change.
+  Rect Update(Item& it, const Matrix& parent, bool parentVisible, int index, double margin,
+              std::vector<Rect>& damage) {
+    RenderState& rs = it.Render();
+    if (!rs.dirty && !rs.subtreeDirty) return rs.painted;
+    Rect old = rs.painted;
+    RenderState::Look look = LookOf(it, index);
+    if (rs.dirty && (look != rs.look || old.Empty())) {
+      // Moved, restyled, reordered or shown anew: all of it, before and after.
+      Rect now = Refresh(it, parent, parentVisible, index);
+      damage.push_back(old.Inflated(margin));
+      damage.push_back(now.Inflated(margin));
+      return now;
+    }
+    Matrix m = parent * it.GetMatrix();
+    bool vis = parentVisible && it.Visible();
+    double own = vis ? Reach(it) : 0;
+    Rect painted;
+    switch (it.GetType()) {
+      case Item::Type::Clip: {
+        auto& c = static_cast<Clip&>(it);
+        for (int i = 0; i < c.NumChildren(); ++i)
+          painted = painted.United(Update(*c.ChildAt(i), m, vis, i, margin + own, damage));
+        painted = vis ? painted.Inflated(own) : Rect{};
+        break;
+      }
+      case Item::Type::Shape: {
+        Graphics::Change change = static_cast<Shape&>(it).Gfx().TakeChange();
+        painted = vis ? LeafArea(it, m).Inflated(own) : Rect{};
+        if (!rs.dirty) break;
+        if (change.rebuilt || change.appended.Empty()) {
+          damage.push_back(old.Inflated(margin));
+          damage.push_back(painted.Inflated(margin));
+        } else if (vis) {
+          damage.push_back(m.MapRect(change.appended).Inflated(margin + own));
+        }
+        break;
+      }
+      default:
+        painted = vis ? LeafArea(it, m).Inflated(own) : Rect{};
+        if (rs.dirty) {
+          damage.push_back(old.Inflated(margin));
+          damage.push_back(painted.Inflated(margin));
+        }
+        break;
+    }
+    Settle(it, look, painted);
+    return painted;
+  }
+
+  // ---- painting
+
+  bool Touches(const Target& t, const Rect& stageArea) const {
+    Rect r = ToPixels(stageArea).Inflated(1);
+    if (!r.Intersects(t.box)) return false;
+    for (const Rect& c : t.clips)
+      if (r.Intersects(c)) return true;
+    return false;
+  }
+
+  static void SetMatrix(const Target& t, const Matrix& m) {
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx - t.shiftX, m.ty - t.shiftY};
+    cairo_set_matrix(t.cr, &cm);
+  }
+
+  void DrawItem(const Target& t, const Item& it, const Matrix& parent) {
+    if (!it.Visible()) return;
+    const Rect& painted = const_cast<Item&>(it).Render().painted;
+    if (!Touches(t, painted)) return;
+    Matrix m = parent * it.GetMatrix();
+    if (!m.Invertible()) return;
+    const ColorTransform& ct = it.GetColorTransform();
+    if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
+    if (!it.Filters().empty() || !RgbIdentity(ct)) {
+      DrawWithEffects(t, it, m, painted);
+    } else if (ct.alphaMultiplier < 1) {
+      // A group no larger than the item.
+      cairo_t* cr = t.cr;
+      cairo_save(cr);
+      cairo_identity_matrix(cr);
+      Rect r = PixelCover(ToPixels(painted), width, height, 1);
+      cairo_rectangle(cr, r.x - t.shiftX, r.y - t.shiftY, r.w, r.h);
+      cairo_clip(cr);
+      cairo_push_group(cr);
+      DrawContent(t, it, m);
+      cairo_pop_group_to_source(cr);
+      cairo_identity_matrix(cr);
+      cairo_paint_with_alpha(cr, ct.alphaMultiplier);
+      cairo_restore(cr);
+    } else {
+      DrawContent(t, it, m);
+    }
+  }
+
+  // Colour transforms and glows work on the item's pixels: draw it into a
+  // buffer of its own (large enough for the blur to see its neighbours),
+  // run the passes, then composite.
+  void DrawWithEffects(const Target& t, const Item& it, const Matrix& m, const Rect& painted) {
+    double reach = Reach(it) * scale + 1;
+    Rect area = ToPixels(painted).Intersected(t.box.Inflated(reach));
+    area = {std::floor(area.x), std::floor(area.y), 0, 0};
+    {
+      Rect full = ToPixels(painted).Intersected(t.box.Inflated(reach));
+      if (full.Empty()) return;
+      area.w = std::ceil(full.Right()) - area.x;
+      area.h = std::ceil(full.Bottom()) - area.y;
+    }
+    int w = static_cast<int>(area.w), h = static_cast<int>(area.h);
+    if (w <= 0 || h <= 0) return;
+    cairo_surface_t* buf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(buf);
+    Target sub{cr, {area}, area, area.x, area.y};
+    DrawContent(sub, it, m);
+    cairo_destroy(cr);
+    cairo_surface_flush(buf);
+    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(buf));
+    int stride = cairo_image_surface_get_stride(buf);
+    ColorTransform ct = it.GetColorTransform();
+    double alpha = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
+    ct.alphaMultiplier = 1;
+    if (!ct.IsIdentity()) PixelEffects::ApplyColor(px, w, h, stride, ct);
+    for (const GlowFilter& f : it.Filters())
+      PixelEffects::ApplyGlow(px, w, h, stride, f, f.blurX * scale, f.blurY * scale);
+    cairo_surface_mark_dirty(buf);
+    cairo_save(t.cr);
+    cairo_identity_matrix(t.cr);
+    cairo_set_source_surface(t.cr, buf, area.x - t.shiftX, area.y - t.shiftY);
+    cairo_paint_with_alpha(t.cr, alpha);
+    cairo_restore(t.cr);
+    cairo_surface_destroy(buf);
+  }
+
+  void DrawContent(const Target& t, const Item& it, const Matrix& m) {
+    cairo_t* cr = t.cr;
+    switch (it.GetType()) {
+      case Item::Type::Clip: {
+        auto& c = static_cast<const Clip&>(it);
+        for (int i = 0; i < c.NumChildren(); ++i) DrawItem(t, *c.ChildAt(i), m);
+        break;
+      }
+      case Item::Type::Shape:
+        SetMatrix(t, m);
+        PaintGraphics(cr, static_cast<const Shape&>(it).Gfx());
+        break;
+      case Item::Type::Text: {
+        auto& f = static_cast<const TextField&>(it);
+        if (f.Text().empty()) break;
+        TextEntry& e = Layout(f);
+        SetMatrix(t, m);
+        SetSourceRgb(cr, f.Style().color, 1);
+        cairo_move_to(cr, e.dx, e.dy);
+        pango_cairo_show_layout(cr, e.layout.get());
+        cairo_new_path(cr);
+        break;
+      }
+      case Item::Type::Bitmap: {
+        const auto& img = static_cast<const Bitmap&>(it).GetImage();
+        if (!img || img->width <= 0 || img->height <= 0) break;
+        cairo_surface_t* s = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(img->pixels.data())), CAIRO_FORMAT_ARGB32,
+            img->width, img->height, img->width * 4);
+        SetMatrix(t, m);
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_rectangle(cr, 0, 0, img->width, img->height);
+        cairo_fill(cr);
+        cairo_surface_destroy(s);
+        break;
+      }
+    }
+  }
+
+  void Paint(Stage& stage, const std::vector<Rect>& rects) {
+    cairo_t* cr = cairo_create(surface);
+    for (const Rect& r : rects) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    Rect st = ToPixels({0, 0, stage.Width(), stage.Height()});
+    cairo_rectangle(cr, st.x, st.y, st.w, st.h);
+    SetSourceRgb(cr, stage.Background(), 1);
+    cairo_fill(cr);
+    Target t{cr, rects, Bounding(rects), 0, 0};
+    DrawItem(t, stage.Root(), Base());
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+  }
+
+  std::vector<Rect> Render(Stage& stage) {
+    Clip& root = stage.Root();
+    const RenderState& rs = root.Render();
+    if (!full && !rs.dirty && !rs.subtreeDirty) {
+      std::vector<Rect> reported = stage.TakeDamage();
+      if (reported.empty()) return {};
+      return Repaint(stage, std::move(reported));
+    }
+    std::vector<Rect> damage = stage.TakeDamage();
+    if (full) {
+      Refresh(root, Matrix(), true, -1);
+      full = false;
+      std::vector<Rect> all{{0, 0, double(width), double(height)}};
+      Paint(stage, all);
+      return all;
+    }
+    Update(root, Matrix(), true, -1, 0, damage);
+    if (++renders % 256 == 0) PurgeTexts();
+    return Repaint(stage, std::move(damage));
+  }
+
+  std::vector<Rect> Repaint(Stage& stage, std::vector<Rect> damage) {
+    std::vector<Rect> px;
+    for (const Rect& d : damage) {
+      Rect r = PixelCover(ToPixels(d), width, height, 1);
+      if (!r.Empty()) px.push_back(r);
+    }
+    if (px.empty()) return {};
+    px = Merge(std::move(px));
+    double area = 0;
+    for (auto& r : px) area += r.w * r.h;
+    if (px.size() > 16 || area > 0.6 * width * height) px = {Bounding(px)};
+    Paint(stage, px);
+    return px;
+  }
+};
+
+Renderer::Fit Renderer::FitStage(double stageWidth, double stageHeight, int pixelWidth, int pixelHeight) {
+  Fit f;
+  if (stageWidth <= 0 || stageHeight <= 0 || pixelWidth <= 0 || pixelHeight <= 0) return f;
+  f.scale = std::min(pixelWidth / stageWidth, pixelHeight / stageHeight);
+  f.offsetX = std::round((pixelWidth - stageWidth * f.scale) / 2);
+  f.offsetY = std::round((pixelHeight - stageHeight * f.scale) / 2);
+  return f;
+}
+
+Renderer::Renderer(int pixelWidth, int pixelHeight, double scale, double offsetX, double offsetY)
+    : impl_(std::make_unique<Impl>()) {
+  Resize(pixelWidth, pixelHeight, scale, offsetX, offsetY);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Resize(int pixelWidth, int pixelHeight, double scale, double offsetX, double offsetY) {
+  impl_->Allocate(pixelWidth, pixelHeight);
+  impl_->scale = scale > 0 ? scale : 1;
+  impl_->offsetX = offsetX;
+  impl_->offsetY = offsetY;
+  impl_->full = true;
+}
+
+void Renderer::Invalidate() { impl_->full = true; }
+
+std::vector<Rect> Renderer::Render(Stage& stage) { return impl_->Render(stage); }
+
+int Renderer::Width() const { return impl_->width; }
+int Renderer::Height() const { return impl_->height; }
+double Renderer::Scale() const { return impl_->scale; }
+double Renderer::OffsetX() const { return impl_->offsetX; }
+double Renderer::OffsetY() const { return impl_->offsetY; }
+
+const uint32_t* Renderer::Pixels() const {
+  return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(impl_->surface));
+}
+
+int Renderer::Stride() const { return cairo_image_surface_get_stride(impl_->surface); }
+
+uint32_t Renderer::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+  auto* row = reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(Pixels()) +
+                                                static_cast<size_t>(y) * Stride());
+  return row[x];
+}
+
+bool Renderer::SavePng(const std::string& path) const {
+  return rt::SavePng(path, Pixels(), Width(), Height(), Stride());
+}
+
+int Renderer::UnknownGlyphs(const TextField& field) {
+  return pango_layout_get_unknown_glyphs_count(impl_->Layout(field).layout.get());
+}
+
+}  // namespace rt

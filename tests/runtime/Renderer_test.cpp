@@ -1,0 +1,324 @@
+#include "runtime/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "runtime/Bitmap.h"
+#include "runtime/Shape.h"
+#include "runtime/Stage.h"
+#include "runtime/TextField.h"
+
+namespace rt {
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+
+std::shared_ptr<Shape> Box(double x, double y, double w, double h, uint32_t rgb) {
+  auto s = Make<Shape>();
+  s->Gfx().BeginFill(rgb);
+  s->Gfx().DrawRect(x, y, w, h);
+  s->Gfx().EndFill();
+  return s;
+}
+
+int Channel(uint32_t px, int shift) { return (px >> shift) & 0xFF; }
+
+void ExpectColor(uint32_t px, int a, int r, int g, int b, int tolerance = 3) {
+  EXPECT_NEAR(Channel(px, 24), a, tolerance) << std::hex << px;
+  EXPECT_NEAR(Channel(px, 16), r, tolerance) << std::hex << px;
+  EXPECT_NEAR(Channel(px, 8), g, tolerance) << std::hex << px;
+  EXPECT_NEAR(Channel(px, 0), b, tolerance) << std::hex << px;
+}
+
+bool Covers(const std::vector<Rect>& rects, double x, double y) {
+  for (const Rect& r : rects)
+    if (x >= r.x && x < r.Right() && y >= r.y && y < r.Bottom()) return true;
+  return false;
+}
+
+double Area(const std::vector<Rect>& rects) {
+  double a = 0;
+  for (const Rect& r : rects) a += r.w * r.h;
+  return a;
+}
+
+// Every pixel of an incremental render equals a full redraw of the same tree.
+void ExpectSameAsFullRedraw(Renderer& r, Stage& stage) {
+  std::vector<uint32_t> now;
+  for (int y = 0; y < r.Height(); ++y)
+    for (int x = 0; x < r.Width(); ++x) now.push_back(r.PixelAt(x, y));
+  r.Invalidate();
+  r.Render(stage);
+  int differ = 0;
+  for (int y = 0; y < r.Height(); ++y)
+    for (int x = 0; x < r.Width(); ++x) differ += now[static_cast<size_t>(y) * r.Width() + x] != r.PixelAt(x, y);
+  EXPECT_EQ(differ, 0);
+}
+
+class RendererTest : public ::testing::Test {
+ protected:
+  Stage stage{200, 100, 24};
+  Renderer renderer{200, 100};
+  Clip& root = stage.Root();
+};
+
+TEST_F(RendererTest, PaintsAFilledRectangleWhereItLies) {
+  root.AddChild(Box(20, 10, 40, 30, 0xFF0000));
+  auto rects = renderer.Render(stage);
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_EQ(rects[0], (Rect{0, 0, 200, 100}));  // the first frame is drawn whole
+  EXPECT_EQ(renderer.PixelAt(20, 10), kRed);
+  EXPECT_EQ(renderer.PixelAt(59, 39), kRed);
+  EXPECT_EQ(renderer.PixelAt(60, 40), kWhite);
+  EXPECT_EQ(renderer.PixelAt(19, 25), kWhite);
+}
+
+TEST_F(RendererTest, ScaleAndOffsetLetterboxTheStage) {
+  Renderer big(400, 300, 2, 0, 50);
+  root.AddChild(Box(20, 10, 40, 30, 0xFF0000));
+  big.Render(stage);
+  EXPECT_EQ(big.PixelAt(41, 71), kRed);     // stage (20.5, 10.5)
+  EXPECT_EQ(big.PixelAt(119, 129), kRed);   // stage (59.5, 39.5)
+  EXPECT_EQ(big.PixelAt(121, 131), kWhite);
+  EXPECT_EQ(big.PixelAt(10, 10), 0xFF000000u);   // bar above the stage
+  EXPECT_EQ(big.PixelAt(10, 290), 0xFF000000u);  // bar below
+  auto fit = Renderer::FitStage(200, 100, 400, 300);
+  EXPECT_DOUBLE_EQ(fit.scale, 2);
+  EXPECT_DOUBLE_EQ(fit.offsetX, 0);
+  EXPECT_DOUBLE_EQ(fit.offsetY, 50);
+}
+
+TEST_F(RendererTest, ChildrenFollowARotatedScaledParent) {
+  auto parent = Make<Clip>();
+  parent->AddChild(Box(0, 0, 20, 10, 0xFF0000));
+  parent->SetXY(100, 50);
+  parent->SetRotation(90);
+  parent->SetScale(2, 2);
+  root.AddChild(parent);
+  renderer.Render(stage);
+  // Local (x, y) lands at (100 - 2y, 50 + 2x): x in [80, 100], y in [50, 90].
+  EXPECT_EQ(renderer.PixelAt(90, 70), kRed);
+  EXPECT_EQ(renderer.PixelAt(81, 89), kRed);
+  EXPECT_EQ(renderer.PixelAt(105, 70), kWhite);
+  EXPECT_EQ(renderer.PixelAt(90, 45), kWhite);
+}
+
+// A tint replaces the colour of every painted pixel and keeps its alpha.
+TEST_F(RendererTest, TintKeepsTransparency) {
+  auto clip = Make<Clip>();
+  clip->AddChild(Box(10, 10, 40, 40, 0x0000FF));
+  auto soft = Box(60, 10, 40, 40, 0x00FF00);
+  soft->SetAlpha(0.5);
+  clip->AddChild(soft);
+  ColorTransform ct;
+  ct.SetColor(0xFF0000);
+  ct.alphaMultiplier = 0.5;
+  clip->SetColorTransform(ct);
+  root.AddChild(clip);
+  renderer.Render(stage);
+  ExpectColor(renderer.PixelAt(30, 30), 255, 255, 128, 128);  // half red over white
+  ExpectColor(renderer.PixelAt(80, 30), 255, 255, 191, 191);  // a quarter red
+  EXPECT_EQ(renderer.PixelAt(55, 30), kWhite);               // unpainted stays clear
+}
+
+TEST_F(RendererTest, GlowShowsAroundTheShape) {
+  struct Case {
+    const char* name;
+    bool inner, knockout;
+    bool outside, centreBlue;
+  };
+  const Case cases[] = {
+      {"outer", false, false, true, true},
+      {"outer knockout", false, true, true, false},
+      {"inner", true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stage s(200, 100, 24);
+    Renderer r(200, 100);
+    auto box = Box(60, 30, 40, 40, 0x0000FF);
+    GlowFilter glow;
+    glow.color = 0x00FF00;
+    glow.blurX = glow.blurY = 10;
+    glow.strength = 2;
+    glow.inner = c.inner;
+    glow.knockout = c.knockout;
+    box->SetFilters({glow});
+    s.Root().AddChild(box);
+    r.Render(s);
+    uint32_t beside = r.PixelAt(57, 50), centre = r.PixelAt(80, 50), edge = r.PixelAt(61, 50);
+    EXPECT_EQ(r.PixelAt(20, 50), kWhite);  // far away
+    if (c.outside) {
+      EXPECT_GT(Channel(beside, 8), Channel(beside, 16) + 40);  // green beside the shape
+    } else {
+      EXPECT_EQ(beside, kWhite);
+    }
+    if (c.centreBlue) {
+      EXPECT_EQ(centre, kBlue);
+    } else {
+      EXPECT_EQ(centre, kWhite);  // knocked out
+    }
+    if (c.inner) {
+      EXPECT_GT(Channel(edge, 8), 60);  // green inside the edge
+    }
+  }
+}
+
+TEST_F(RendererTest, TextDrawsInsideItsBox) {
+  auto t = Make<TextField>();
+  t->SetBox(100, 40);
+  t->SetXY(50, 30);
+  TextStyle style;
+  style.size = 30;
+  style.align = TextStyle::Align::Center;
+  t->SetStyle(style);
+  t->SetText("7-1");
+  root.AddChild(t);
+  renderer.Render(stage);
+  int dark = 0, outside = 0;
+  double sumX = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      if (Channel(renderer.PixelAt(x, y), 16) > 128) continue;
+      bool in = x >= 50 && x < 150 && y >= 30 && y < 70;
+      (in ? dark : outside)++;
+      sumX += x;
+    }
+  EXPECT_GT(dark, 50);
+  EXPECT_EQ(outside, 0);
+  EXPECT_NEAR(sumX / dark, 100, 6);  // centred in the box
+}
+
+TEST_F(RendererTest, FontsShowDigitsLatinAndChinese) {
+  for (const char* text : {"7-1", "Hello", "数学", "0123456789+-=", "小明有3个苹果"}) {
+    SCOPED_TRACE(text);
+    TextField t;
+    t.SetText(text);
+    EXPECT_EQ(renderer.UnknownGlyphs(t), 0);
+  }
+}
+
+TEST_F(RendererTest, BitmapsDrawTheirPixels) {
+  auto img = std::make_shared<Image>();
+  img->width = 2;
+  img->height = 1;
+  img->pixels = {kRed, 0};  // an opaque and a transparent pixel
+  auto b = Make<Bitmap>();
+  b->SetImage(img);
+  b->SetScale(10, 10);
+  b->SetXY(100, 50);
+  root.AddChild(b);
+  renderer.Render(stage);
+  EXPECT_EQ(renderer.PixelAt(104, 55), kRed);
+  EXPECT_EQ(renderer.PixelAt(116, 55), kWhite);
+}
+
+TEST_F(RendererTest, StaticFrameRepaintsNothing) {
+  root.AddChild(Box(20, 10, 40, 30, 0xFF0000));
+  renderer.Render(stage);
+  EXPECT_TRUE(renderer.Render(stage).empty());
+  stage.Tick(stage.FrameMs());
+  EXPECT_TRUE(renderer.Render(stage).empty());
+}
+
+// After one item moves, only where it was and where it is are repainted.
+TEST_F(RendererTest, MovingAnItemRepaintsItsOldAndNewArea) {
+  auto still = Box(150, 60, 30, 30, 0x00FF00);
+  root.AddChild(still);
+  auto group = Make<Clip>();
+  auto mover = Box(0, 0, 20, 20, 0xFF0000);
+  group->AddChild(mover);
+  root.AddChild(group);
+  renderer.Render(stage);
+
+  mover->SetXY(60, 40);
+  auto rects = renderer.Render(stage);
+  ASSERT_FALSE(rects.empty());
+  EXPECT_TRUE(Covers(rects, 10, 10));   // old place
+  EXPECT_TRUE(Covers(rects, 70, 50));   // new place
+  EXPECT_FALSE(Covers(rects, 40, 30));  // in between
+  EXPECT_FALSE(Covers(rects, 165, 75)); // the still item
+  EXPECT_LE(Area(rects), 2 * 24 * 24);
+  EXPECT_EQ(renderer.PixelAt(10, 10), kWhite);
+  EXPECT_EQ(renderer.PixelAt(70, 50), kRed);
+  ExpectSameAsFullRedraw(renderer, stage);
+}
+
+// Each kind of change repaints a small area and leaves the same pixels as a
+// full redraw would.
+TEST_F(RendererTest, ChangesRepaintLittleAndMatchAFullRedraw) {
+  struct Scene {
+    std::shared_ptr<Shape> low, high, line;
+    std::shared_ptr<Clip> glowing;
+    std::shared_ptr<Shape> inGlow;
+    std::shared_ptr<TextField> text;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Stage&, Scene&)> change;
+    double x, y;    // a pixel that must be repainted
+    double maxArea;
+  };
+  const Case cases[] = {
+      {"hide", [](Stage&, Scene& s) { s.high->SetVisible(false); }, 35, 35, 30 * 30},
+      {"remove", [](Stage& st, Scene& s) { st.Root().RemoveChild(s.high.get()); }, 35, 35, 30 * 30},
+      {"bring to top", [](Stage& st, Scene& s) { st.Root().BringToTop(s.low.get()); }, 25, 25, 30 * 30},
+      {"recolour by redrawing",
+       [](Stage&, Scene& s) {
+         s.low->Gfx().Clear();
+         s.low->Gfx().BeginFill(0x00FFFF);
+         s.low->Gfx().DrawRect(10, 10, 20, 20);
+       },
+       15, 15, 30 * 30},
+      {"append a segment", [](Stage&, Scene& s) { s.line->Gfx().LineTo(120, 90); }, 120, 80, 10 * 100},
+      {"move inside a glowing clip", [](Stage&, Scene& s) { s.inGlow->SetX(10); }, 166, 20, 2 * 40 * 40},
+      {"new text", [](Stage&, Scene& s) { s.text->SetText("12"); }, 75, 80, 60 * 30},
+      {"add a child", [](Stage& st, Scene&) { st.Root().AddChild(Box(100, 10, 10, 10, 0)); }, 105, 15, 20 * 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stage st(200, 100, 24);
+    Renderer r(200, 100);
+    Scene s;
+    s.low = Box(10, 10, 20, 20, 0xFF0000);
+    s.high = Box(20, 20, 20, 20, 0x0000FF);
+    s.line = Make<Shape>();
+    s.line->Gfx().LineStyle(6, 0x000000);
+    s.line->Gfx().MoveTo(60, 10);
+    s.line->Gfx().LineTo(120, 10);
+    s.glowing = Make<Clip>();
+    s.glowing->SetXY(150, 10);
+    GlowFilter g;
+    g.blurX = g.blurY = 8;
+    s.glowing->SetFilters({g});
+    s.inGlow = Box(0, 0, 10, 10, 0x0000FF);
+    s.glowing->AddChild(s.inGlow);
+    s.glowing->AddChild(Box(30, 0, 10, 10, 0x0000FF));
+    s.text = Make<TextField>();
+    s.text->SetXY(50, 70);
+    s.text->SetBox(50, 20);
+    s.text->SetText("7");
+    for (auto item : std::vector<std::shared_ptr<Item>>{s.low, s.high, s.line, s.glowing, s.text})
+      st.Root().AddChild(item);
+    r.Render(st);
+    c.change(st, s);
+    auto rects = r.Render(st);
+    EXPECT_TRUE(Covers(rects, c.x, c.y));
+    EXPECT_LE(Area(rects), c.maxArea);
+    EXPECT_FALSE(Covers(rects, 190, 95));
+    ExpectSameAsFullRedraw(r, st);
+  }
+}
+
+TEST_F(RendererTest, SavesAPng) {
+  root.AddChild(Box(20, 10, 40, 30, 0xFF0000));
+  renderer.Render(stage);
+  std::string path = ::testing::TempDir() + "renderer_test.png";
+  EXPECT_TRUE(renderer.SavePng(path));
+  EXPECT_FALSE(renderer.SavePng("/nonexistent-folder/x.png"));
+  std::remove(path.c_str());
+}
+
+}  // namespace
+}  // namespace rt

@@ -35,7 +35,8 @@ class ScriptRunner {
   // `shot` writes a screenshot of the current frame and returns false on failure.
   ScriptRunner(Stage& stage, std::vector<ScriptCommand> commands,
                std::function<bool(const std::string& file)> shot);
-  // Runs commands until the script waits or ends. Call once before each frame.
+  // Runs the next command, or lets one frame of a `wait` pass (`wait 0`
+  // takes no step). Call once before each frame.
   void Step();
   bool Done() const { return done_; }
   // 0 on success; non-zero when a command failed (reported to the debug log

@@ -1,0 +1,245 @@
+#include "Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "Log.h"
+#include "Stage.h"
+
+namespace rt {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> Words(const std::string& s) {
+  std::vector<std::string> out;
+  std::istringstream in(s);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+bool ToDouble(const std::string& s, double& v) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, v);
+  return ec == std::errc() && p == end && std::isfinite(v);
+}
+
+bool ToInt(const std::string& s, int& v) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, v);
+  return ec == std::errc() && p == end;
+}
+
+// A target "@A/B/C": every part non-empty.
+bool ToTarget(const std::string& w, std::string& target) {
+  if (w.size() < 2 || w[0] != '@') return false;
+  target = w.substr(1);
+  if (target.front() == '/' || target.back() == '/' || target.find("//") != std::string::npos) return false;
+  return true;
+}
+
+bool EndsWithPng(const std::string& s) {
+  if (s.size() <= 4) return false;
+  std::string ext = s.substr(s.size() - 4);
+  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return ext == ".png";
+}
+
+// Parses one non-blank line; returns an error text, empty when it is valid.
+std::string ParseLine(const std::string& line, ScriptCommand& c) {
+  std::vector<std::string> w = Words(line);
+  const std::string& op = w[0];
+  size_t restAt = line.find_first_of(" \t", 0);
+  std::string rest = restAt == std::string::npos ? "" : Trim(line.substr(restAt));
+
+  using Op = ScriptCommand::Op;
+  static const std::pair<const char*, Op> kPointer[] = {
+      {"press", Op::Press}, {"move", Op::Move}, {"release", Op::Release}, {"click", Op::Click}};
+  for (auto& [name, o] : kPointer) {
+    if (op != name) continue;
+    c.op = o;
+    if (w.size() == 2 && w[1][0] == '@') {
+      if (!ToTarget(w[1], c.target)) return "bad target '" + w[1] + "'";
+      return {};
+    }
+    if (w.size() != 3) return op + " needs X Y or @NAME";
+    if (!ToDouble(w[1], c.x) || !ToDouble(w[2], c.y)) return "bad coordinates '" + rest + "'";
+    return {};
+  }
+  if (op == "wait") {
+    c.op = Op::Wait;
+    if (w.size() != 2 || !ToInt(w[1], c.frames) || c.frames < 0) return "wait needs a number of frames";
+    return {};
+  }
+  if (op == "shot") {
+    c.op = Op::Shot;
+    c.text = rest;
+    if (!EndsWithPng(rest)) return "shot needs a FILE.png";
+    return {};
+  }
+  if (op == "log") {
+    c.op = Op::Log;
+    c.text = rest;
+    return {};
+  }
+  if (op == "quit") {
+    c.op = Op::Quit;
+    if (w.size() != 1) return "quit takes nothing";
+    return {};
+  }
+  return "unknown command '" + op + "'";
+}
+
+bool EffectivelyVisible(const Item& it) {
+  for (const Item* p = &it; p; p = p->Parent())
+    if (!p->Visible()) return false;
+  return true;
+}
+
+// Whether `it` ends the path of names `parts`: its own name is the last part,
+// its parent's the one before, and so on.
+bool EndsPath(const Item& it, const std::vector<std::string>& parts) {
+  const Item* p = &it;
+  for (size_t i = parts.size(); i-- > 0;) {
+    if (!p || p->Name() != parts[i]) return false;
+    p = p->Parent();
+  }
+  return true;
+}
+
+// The last match in drawing order (parents before children, earlier siblings
+// before later ones), skipping hidden subtrees.
+void FindTopmost(Item& it, const std::vector<std::string>& parts, Item*& found) {
+  if (!it.Visible()) return;
+  if (EndsPath(it, parts)) found = &it;
+  if (auto* c = dynamic_cast<Clip*>(&it))
+    for (int i = 0; i < c->NumChildren(); ++i) FindTopmost(*c->ChildAt(i), parts, found);
+}
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    size_t slash = path.find('/', start);
+    parts.push_back(path.substr(start, slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+ScriptParse ParseScript(const std::string& text) {
+  ScriptParse out;
+  std::istringstream in(text);
+  int number = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++number;
+    std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    ScriptCommand c;
+    c.line = number;
+    std::string error = ParseLine(line, c);
+    if (!error.empty()) {
+      out.commands.clear();
+      out.errorLine = number;
+      out.error = error;
+      return out;
+    }
+    out.commands.push_back(std::move(c));
+  }
+  return out;
+}
+
+ScriptRunner::ScriptRunner(Stage& stage, std::vector<ScriptCommand> commands,
+                           std::function<bool(const std::string& file)> shot)
+    : stage_(stage), commands_(std::move(commands)), shot_(std::move(shot)) {
+  done_ = commands_.empty();
+}
+
+void ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
+  std::string line = "script line " + std::to_string(c.line) + ": " + why;
+  Log::Write(line);
+  std::cerr << line << '\n';
+  exitCode_ = 1;
+  done_ = true;
+}
+
+bool ScriptRunner::Resolve(const ScriptCommand& c, double& x, double& y) {
+  if (c.target.empty()) {
+    x = c.x;
+    y = c.y;
+    return true;
+  }
+  Item* found = nullptr;
+  FindTopmost(stage_.Root(), SplitPath(c.target), found);
+  if (!found || !EffectivelyVisible(*found)) {
+    Fail(c, "no visible item '" + c.target + "'");
+    return false;
+  }
+  Rect b = found->GetBounds();
+  if (b.Empty()) {
+    Point o = found->LocalToGlobal({0, 0});
+    x = o.x;
+    y = o.y;
+  } else {
+    x = b.x + b.w / 2;
+    y = b.y + b.h / 2;
+  }
+  return true;
+}
+
+void ScriptRunner::Step() {
+  if (done_) return;
+  if (waiting_ > 0) {
+    if (--waiting_ == 0 && next_ >= commands_.size()) done_ = true;
+    return;
+  }
+  using Op = ScriptCommand::Op;
+  while (next_ < commands_.size()) {
+    const ScriptCommand& c = commands_[next_++];
+    double x = 0, y = 0;
+    switch (c.op) {
+      case Op::Wait:
+        if (c.frames == 0) continue;
+        waiting_ = c.frames - 1;
+        break;
+      case Op::Press:
+      case Op::Move:
+      case Op::Release:
+      case Op::Click:
+        if (!Resolve(c, x, y)) return;
+        // The pointer travels to a new point before it is pressed or released there.
+        if (c.op == Op::Move || stage_.PointerX() != x || stage_.PointerY() != y) stage_.PointerMove(x, y);
+        if (c.op == Op::Press || c.op == Op::Click) stage_.PointerDown(x, y);
+        if (c.op == Op::Release || c.op == Op::Click) stage_.PointerUp(x, y);
+        break;
+      case Op::Shot:
+        if (!shot_ || !shot_(c.text)) {
+          Fail(c, "cannot write " + c.text);
+          return;
+        }
+        break;
+      case Op::Log:
+        Log::Write("script: " + c.text);
+        break;
+      case Op::Quit:
+        stage_.Quit();
+        done_ = true;
+        return;
+    }
+    break;
+  }
+  if (next_ >= commands_.size() && waiting_ == 0) done_ = true;
+}
+
+}  // namespace rt

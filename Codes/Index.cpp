@@ -1,0 +1,146 @@
+#include "Index.h"
+
+#include "Velunto/CustomEvent.h"
+#include "Velunto/MenuBase.h"
+#include "runtime/Holder.h"
+#include "runtime/Stage.h"
+#include "runtime/TextField.h"
+
+namespace Codes {
+
+using Velunto::Common;
+using Velunto::CustomEvent;
+
+namespace {
+void SetText(rt::Item* field, const std::string& text) {
+  if (auto* t = dynamic_cast<rt::TextField*>(field)) t->SetText(text);
+}
+// The number in a name after its first `skip` characters ("btn12" -> 12).
+int NumberAfter(const std::string& name, size_t skip) {
+  if (name.size() <= skip) return -1;
+  try {
+    return std::stoi(name.substr(skip));
+  } catch (...) {
+    return -1;
+  }
+}
+}  // namespace
+
+Index::Index() : common(Common::getInstance()) {
+  On(rt::ev::AddedToStage, [this](rt::Event&) { init(); });
+}
+
+void Index::init() {
+  if (started_) return;
+  started_ = true;
+  OffAll(rt::ev::AddedToStage);
+  if (rt::Stage* s = rt::Stage::Current()) s->SetFullScreen(true);
+  ConfigPath();
+  ConfigMenu();
+  InitUI();
+  InitEvent();
+  PlayAnime();
+  SetLogo(false);
+}
+
+void Index::ConfigPath() {
+  lesDir = "Volume" + std::to_string(crtVolume) + "/lession";
+  std::string dir = lesDir;
+  dir.erase(dir.find("lession"), 7);
+  common.contentDir = dir;
+}
+
+void Index::ConfigMenu() {
+  if (auto* menu = ChildAs<rt::Clip>("mcMenu")) menu->GotoAndStop(crtVolume);
+}
+
+void Index::InitUI() {
+  halfCount = totalLes / 2;
+  btnLes.clear();
+  for (int i = 0; i < halfCount; ++i) {
+    rt::Item* b = Child("btn" + std::to_string(i));
+    btnLes.push_back(b);
+    if (!b) continue;
+    b->On(rt::ev::Click, [this](rt::Event& e) {
+      int n = NumberAfter(e.CurrentTarget()->Name(), 3) + halfCount * crtPage + 1;
+      if (n > totalLes) return;
+      LoadMenu(n);
+    });
+  }
+  btnPages.clear();
+  for (int i = 0; i < 2; ++i) {
+    rt::Item* b = Child("btnPage" + std::to_string(i));
+    btnPages.push_back(b);
+    if (!b) continue;
+    if (auto* c = dynamic_cast<rt::Clip*>(b))
+      SetText(c->Child("txt"), std::to_string(crtVolume) + "-" + std::to_string(i + 1));
+    b->On(rt::ev::Click, [this](rt::Event& e) { ShowPage(NumberAfter(e.CurrentTarget()->Name(), 7)); });
+  }
+  mcs.clear();
+  for (int i = 0; i < halfCount; ++i) {
+    rt::Item* m = Child("mc" + std::to_string(i));
+    mcs.push_back(m);
+    if (m) m->SetVisible(true);
+  }
+  if (rt::Item* exit = Child("btnExit"))
+    exit->On(rt::ev::Click, [](rt::Event&) {
+      if (rt::Stage* s = rt::Stage::Current()) {
+        s->StopAllSounds();
+        s->Quit();
+      }
+    });
+  if (auto* intro = ChildAs<rt::Clip>("mcIntro")) {
+    if (rt::Item* btn = intro->Child("btn"))
+      btn->On(rt::ev::Click, [intro](rt::Event&) { intro->SetVisible(false); });
+    SetText(intro->Lookup("mcCloud/mc/txt"), std::to_string(crtVolume));
+  }
+}
+
+void Index::ShowPage(int page) {
+  if (page < 0 || page > 1) return;
+  crtPage = page;
+  if (auto* menu = ChildAs<rt::Clip>("mcMenu")) menu->GotoAndStop(page * crtVolume * 10 + crtVolume);
+  common.mainDir = lesDir + "1/";
+  common.PlayDJ();
+  for (int i = 0; i < static_cast<int>(mcs.size()); ++i)
+    if (mcs[i] && i < halfCount) mcs[i]->SetVisible(true);
+}
+
+void Index::InitEvent() {
+  On(CustomEvent::ReturnToHome, [this](rt::Event&) {
+    UnloadMenu();
+    SetLogo(false);
+  });
+  On(CustomEvent::ShowLogo, [this](rt::Event&) { SetLogo(true); });
+  On(CustomEvent::HideLogo, [this](rt::Event&) { SetLogo(false); });
+}
+
+void Index::PlayAnime() {
+  if (rt::Item* intro = Child("mcIntro")) intro->SetVisible(true);
+}
+
+void Index::LoadMenu(int lesson) {
+  auto* container = ChildAs<rt::Clip>("lesContainer");
+  std::weak_ptr<rt::Item> self = weak_from_this();
+  ldMenu = common.LoadMovie(lesDir + std::to_string(lesson) + "/caidan" + Common::movieExt(), container,
+                            [self](rt::Clip& top) {
+                              auto home = std::static_pointer_cast<Index>(self.lock());
+                              if (!home) return;
+                              auto menu = Velunto::MenuBase::Create();
+                              menu->InitGame(top.ChildAs<rt::Clip>("container"));
+                              home->SetLogo(true);
+                            });
+  common.mainDir = lesDir + std::to_string(lesson) + "/";
+}
+
+void Index::UnloadMenu() {
+  common.UnloadMovie(ldMenu);
+  common.ClearMcChildren(ChildAs<rt::Clip>("lesContainer"));
+  common.PlayDJ();
+}
+
+void Index::SetLogo(bool flag) {
+  if (rt::Item* logo = Child("mcLogo")) logo->SetVisible(flag);
+}
+
+}  // namespace Codes

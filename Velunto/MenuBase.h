@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Base.h"
+
+namespace Velunto {
+
+// The controller of a lesson menu movie: its four entries, the screen area,
+// the navigation requests that rise from the screens, Back and objectives.
+// It is never placed on the display; the handlers it attaches keep it alive
+// as long as the menu movie lives.
+class MenuBase : public Base {
+ public:
+  static std::shared_ptr<MenuBase> Create() { return std::make_shared<MenuBase>(); }
+
+  // Called once with the menu movie's item "container".
+  void InitGame(rt::Clip* container);
+
+  rt::Clip* container = nullptr;  // the screen area; its child "host" receives the screens
+  const std::array<std::string, 4> paths{"qingjing", "tanmi1", "game1", "baobao"};
+  std::vector<rt::Item*> btns;    // a1 to a4
+
+ private:
+  void InitUI();
+  void InitEvents();
+  void Load(const std::string& path);
+  void ShowLogo(bool flag);
+  rt::Clip* Top() const { return container ? container->Parent() : nullptr; }
+};
+
+}  // namespace Velunto

@@ -34,4 +34,9 @@ LessonSpec Lesson26();
 LessonSpec Lesson27();
 LessonSpec Lesson28();
 
+// Screens whose class another lesson runs as well.
+ScreenSpec Lesson07Baobao();
+ScreenSpec Lesson08Game5();
+ScreenSpec Lesson14Baobao();
+
 }  // namespace catalogue

@@ -1,11 +1,13 @@
 #include "MovieJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <set>
+#include <string_view>
 #include <sstream>
 #include <stdexcept>
 
@@ -53,90 +55,97 @@ bool ParseColor(const std::string& s, uint32_t& out) {
 }
 
 // A JSON object being read: typed getters with defaults, and a check that
-// nothing else was in it.
+// nothing else was in it. Paths for error texts are only built on failure.
 class Obj {
  public:
   Obj(const json& j, std::string path) : j_(j), path_(std::move(path)) {
     if (!j_.is_object()) Fail(path_, "must be an object");
   }
   const std::string& Path() const { return path_; }
-  std::string PathOf(const std::string& key) const { return Join(path_, key); }
+  std::string PathOf(std::string_view key) const { return Join(path_, std::string(key)); }
 
-  const json* Get(const std::string& key) {
-    seen_.insert(key);
+  // `key` must outlive this object (a literal, or a key of the document).
+  const json* Get(std::string_view key) {
+    seen_.push_back(key);
     auto it = j_.find(key);
     return it == j_.end() ? nullptr : &*it;
   }
-  bool Has(const std::string& key) const { return j_.contains(key); }
-  const json& Need(const std::string& key) {
+  bool Has(std::string_view key) const { return j_.contains(key); }
+  const json& Need(std::string_view key) {
     const json* v = Get(key);
-    if (!v) Fail(path_, "missing field \"" + key + "\"");
+    if (!v) Fail(path_, "missing field \"" + std::string(key) + "\"");
     return *v;
   }
 
-  double Num(const std::string& key, double def) {
+  double Num(std::string_view key, double def) {
     const json* v = Get(key);
-    return v ? AsNum(*v, PathOf(key)) : def;
+    return v ? AsNum(*v, [&] { return PathOf(key); }) : def;
   }
-  double NeedNum(const std::string& key) { return AsNum(Need(key), PathOf(key)); }
-  int Int(const std::string& key, int def) {
+  double NeedNum(std::string_view key) { return AsNum(Need(key), [&] { return PathOf(key); }); }
+  int Int(std::string_view key, int def) {
     const json* v = Get(key);
-    return v ? AsInt(*v, PathOf(key)) : def;
+    return v ? AsInt(*v, [&] { return PathOf(key); }) : def;
   }
-  int NeedInt(const std::string& key) { return AsInt(Need(key), PathOf(key)); }
-  bool Bool(const std::string& key, bool def) {
+  int NeedInt(std::string_view key) { return AsInt(Need(key), [&] { return PathOf(key); }); }
+  bool Bool(std::string_view key, bool def) {
     const json* v = Get(key);
     if (!v) return def;
     if (!v->is_boolean()) Fail(PathOf(key), "must be true or false");
     return v->get<bool>();
   }
-  std::string Str(const std::string& key, const std::string& def) {
+  std::string Str(std::string_view key, const std::string& def) {
     const json* v = Get(key);
-    return v ? AsStr(*v, PathOf(key)) : def;
+    return v ? AsStr(*v, [&] { return PathOf(key); }) : def;
   }
-  std::string NeedStr(const std::string& key) { return AsStr(Need(key), PathOf(key)); }
-  uint32_t Color(const std::string& key, uint32_t def) {
+  std::string NeedStr(std::string_view key) { return AsStr(Need(key), [&] { return PathOf(key); }); }
+  uint32_t Color(std::string_view key, uint32_t def) {
     const json* v = Get(key);
-    return v ? AsColor(*v, PathOf(key)) : def;
+    return v ? AsColor(*v, [&] { return PathOf(key); }) : def;
   }
 
   // Every field must have been asked for.
   void Done() const {
     for (auto it = j_.begin(); it != j_.end(); ++it)
-      if (!seen_.count(it.key())) Fail(path_, "unknown field \"" + it.key() + "\"");
+      if (std::find(seen_.begin(), seen_.end(), it.key()) == seen_.end())
+        Fail(path_, "unknown field \"" + it.key() + "\"");
   }
 
-  static double AsNum(const json& v, const std::string& path) {
-    if (!v.is_number()) Fail(path, "must be a number");
+  // `path` gives the value's place for the error text.
+  template <class P>
+  static double AsNum(const json& v, P&& path) {
+    if (!v.is_number()) Fail(path(), "must be a number");
     return v.get<double>();
   }
-  static int AsInt(const json& v, const std::string& path) {
+  template <class P>
+  static int AsInt(const json& v, P&& path) {
     if (v.is_number_integer()) {
       auto i = v.get<int64_t>();
-      if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) Fail(path, "is out of range");
+      if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) Fail(path(), "is out of range");
       return static_cast<int>(i);
     }
-    if (v.is_number_unsigned()) Fail(path, "is out of range");
+    if (v.is_number_unsigned()) Fail(path(), "is out of range");
     if (v.is_number_float()) {
       double d = v.get<double>();
       if (d == std::floor(d) && std::fabs(d) <= std::numeric_limits<int>::max()) return static_cast<int>(d);
     }
-    Fail(path, "must be an integer");
+    Fail(path(), "must be an integer");
   }
-  static std::string AsStr(const json& v, const std::string& path) {
-    if (!v.is_string()) Fail(path, "must be a string");
+  template <class P>
+  static std::string AsStr(const json& v, P&& path) {
+    if (!v.is_string()) Fail(path(), "must be a string");
     return v.get<std::string>();
   }
-  static uint32_t AsColor(const json& v, const std::string& path) {
+  template <class P>
+  static uint32_t AsColor(const json& v, P&& path) {
     uint32_t c = 0;
-    if (!v.is_string() || !ParseColor(v.get<std::string>(), c)) Fail(path, "must be a colour \"#RRGGBB\"");
+    if (!v.is_string() || !ParseColor(v.get_ref<const std::string&>(), c)) Fail(path(), "must be a colour \"#RRGGBB\"");
     return c;
   }
 
  private:
   const json& j_;
   std::string path_;
-  std::set<std::string> seen_;
+  std::vector<std::string_view> seen_;
 };
 
 const json& NeedArray(const json& v, const std::string& path) {
@@ -187,7 +196,7 @@ KeyState ReadKey(const json& j, const std::string& path) {
     const json& m = NeedArray(o.Need("matrix"), o.PathOf("matrix"));
     if (m.size() != 6) Fail(o.PathOf("matrix"), "must hold six numbers [a, b, c, d, tx, ty]");
     double v[6];
-    for (size_t i = 0; i < 6; ++i) v[i] = Obj::AsNum(m[i], At(o.PathOf("matrix"), i));
+    for (size_t i = 0; i < 6; ++i) v[i] = Obj::AsNum(m[i], [&] { return At(o.PathOf("matrix"), i); });
     k.matrix = {v[0], v[1], v[2], v[3], v[4], v[5]};
   } else {
     if (o.Has("rotation") && (o.Has("skewX") || o.Has("skewY")))

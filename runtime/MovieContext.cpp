@@ -1,14 +1,12 @@
 #include "MovieContext.h"
 
-#include <cairo.h>
-
 #include <algorithm>
-#include <cstring>
 
 #include "Bitmap.h"
 #include "ClassRegistry.h"
 #include "Clip.h"
 #include "Log.h"
+#include "Png.h"
 #include "Shape.h"
 #include "Sound.h"
 #include "Stage.h"
@@ -17,33 +15,6 @@
 namespace rt {
 
 namespace {
-
-// Reads a PNG file into premultiplied ARGB32 pixels; null when it cannot be
-// read.
-std::shared_ptr<const Image> ReadPng(const std::string& path) {
-  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-  std::shared_ptr<Image> img;
-  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-    cairo_format_t format = cairo_image_surface_get_format(s);
-    if (format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24) {
-      cairo_surface_flush(s);
-      img = std::make_shared<Image>();
-      img->width = cairo_image_surface_get_width(s);
-      img->height = cairo_image_surface_get_height(s);
-      img->pixels.resize(static_cast<size_t>(img->width) * img->height);
-      const unsigned char* data = cairo_image_surface_get_data(s);
-      int stride = cairo_image_surface_get_stride(s);
-      for (int y = 0; y < img->height; ++y) {
-        uint32_t* row = img->pixels.data() + static_cast<size_t>(y) * img->width;
-        std::memcpy(row, data + static_cast<size_t>(y) * stride, sizeof(uint32_t) * img->width);
-        if (format == CAIRO_FORMAT_RGB24)
-          for (int x = 0; x < img->width; ++x) row[x] |= 0xFF000000u;
-      }
-    }
-  }
-  cairo_surface_destroy(s);
-  return img;
-}
 
 std::string AsFolder(std::string dir) {
   if (!dir.empty() && dir.back() != '/') dir += '/';
@@ -94,7 +65,7 @@ std::shared_ptr<Item> MovieContext::Instantiate(const std::string& kind) {
       auto bitmap = Make<Bitmap>();
       auto [at, fresh] = images_.try_emplace(k.image);
       if (fresh) {
-        at->second = ReadPng(dir_ + k.image);
+        at->second = LoadPng(dir_ + k.image);
         if (!at->second) Log::Write("cannot read image " + dir_ + k.image + " of kind " + k.name);
       }
       if (at->second) bitmap->SetImage(at->second);

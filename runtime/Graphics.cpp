@@ -16,6 +16,7 @@ Graphics::Command NewCommand(Graphics::Command::Op op) {
 Graphics& Graphics::operator=(const Graphics& o) {
   if (this == &o) return *this;
   commands_ = o.commands_;
+  path_ = o.path_;
   boundsValid_ = false;
   changedFrom_ = 0;
   rebuilt_ = true;
@@ -26,6 +27,7 @@ Graphics& Graphics::operator=(const Graphics& o) {
 void Graphics::Clear() {
   bool had = !commands_.empty();
   commands_.clear();
+  path_.reset();
   bounds_ = {};
   boundsValid_ = true;
   changedFrom_ = 0;
@@ -36,6 +38,7 @@ void Graphics::Clear() {
 
 void Graphics::Push(Command c) {
   commands_.push_back(std::move(c));
+  path_.reset();
   boundsValid_ = false;
   if (owner_) owner_->Invalidate();
 }
@@ -128,9 +131,14 @@ void Graphics::DrawEllipse(double x, double y, double w, double h) {
   Push(std::move(c));
 }
 
+const GraphicsPath& Graphics::Path() const {
+  if (!path_) path_ = std::make_shared<const GraphicsPath>(commands_);
+  return *path_;
+}
+
 Rect Graphics::Bounds() const {
   if (!boundsValid_) {
-    bounds_ = GraphicsPath(commands_).Bounds();
+    bounds_ = Path().Bounds();
     boundsValid_ = true;
   }
   return bounds_;
@@ -138,12 +146,12 @@ Rect Graphics::Bounds() const {
 
 bool Graphics::HitTest(double x, double y) const {
   if (commands_.empty() || !Bounds().Contains(x, y)) return false;
-  return GraphicsPath(commands_).Hit({x, y});
+  return Path().Hit({x, y});
 }
 
 Rect Graphics::CommandBounds(size_t from) const {
   if (from >= commands_.size()) return {};
-  return GraphicsPath(commands_).Bounds(from);
+  return Path().Bounds(from);
 }
 
 Graphics::Change Graphics::TakeChange() {

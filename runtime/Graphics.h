@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Rect.h"
@@ -8,6 +9,7 @@
 namespace rt {
 
 class Item;
+class GraphicsPath;
 
 // A list of vector drawing commands. Appending commands never changes what
 // earlier ones drew; the renderer is told only the area of the new ones.
@@ -30,7 +32,7 @@ class Graphics {
   Graphics() = default;
   // Copies the drawing but not the owner: a drawing assigned to a shape
   // (from a movie's library, say) keeps telling that shape of changes.
-  Graphics(const Graphics& o) : commands_(o.commands_) { boundsValid_ = false; }
+  Graphics(const Graphics& o) : commands_(o.commands_), path_(o.path_) { boundsValid_ = false; }
   Graphics& operator=(const Graphics& o);
 
   void Clear();
@@ -54,6 +56,9 @@ class Graphics {
   Rect Bounds() const;
   // Whether a point (owner's space) lies on a painted fill or stroke.
   bool HitTest(double x, double y) const;
+  // The commands resolved into the fills and strokes they paint; kept until
+  // the next change.
+  const GraphicsPath& Path() const;
 
   // Incremental damage for the renderer: true when the list was cleared or
   // rebuilt since the last TakeChange; otherwise `appended` is the area of the
@@ -76,6 +81,7 @@ class Graphics {
   mutable bool boundsValid_ = true;
   size_t changedFrom_ = 0;
   bool rebuilt_ = true;
+  mutable std::shared_ptr<const GraphicsPath> path_;
 };
 
 }  // namespace rt

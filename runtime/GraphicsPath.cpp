@@ -210,9 +210,11 @@ void QuadExtreme(double p0, double c, double p1, double& lo, double& hi) {
   hi = std::max(hi, v);
 }
 
-double Dist(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// Pieces enough to keep a flattened curve within a twentieth of a unit of
+// the curve; `bend` is the largest second difference of its control points.
+int Steps(double bend) { return std::clamp(static_cast<int>(std::ceil(std::sqrt(bend * 15))), 1, 64); }
 
-int Steps(double polygonLength) { return std::clamp(static_cast<int>(std::ceil(polygonLength / 2)), 2, 64); }
+double Bend(Point a, Point b, Point c) { return std::hypot(a.x - 2 * b.x + c.x, a.y - 2 * b.y + c.y); }
 
 // Calls seg(a, b) for every straight piece of the path, curves flattened.
 // With closeAll (fills) every sub-path gets its closing edge.
@@ -236,7 +238,7 @@ void Flatten(const std::vector<El>& path, bool closeAll, F&& seg) {
         open = true;
         break;
       case El::Quad: {
-        int n = Steps(Dist(prev, e.c1) + Dist(e.c1, e.p));
+        int n = Steps(Bend(prev, e.c1, e.p) / 2);
         Point a = prev;
         for (int i = 1; i <= n; ++i) {
           double t = double(i) / n, u = 1 - t;
@@ -249,7 +251,7 @@ void Flatten(const std::vector<El>& path, bool closeAll, F&& seg) {
         break;
       }
       case El::Cubic: {
-        int n = Steps(Dist(prev, e.c1) + Dist(e.c1, e.c2) + Dist(e.c2, e.p));
+        int n = Steps(std::max(Bend(prev, e.c1, e.c2), Bend(e.c1, e.c2, e.p)) * 0.75);
         Point a = prev;
         for (int i = 1; i <= n; ++i) {
           double t = double(i) / n, u = 1 - t;
@@ -272,10 +274,11 @@ void Flatten(const std::vector<El>& path, bool closeAll, F&& seg) {
   closeSub();
 }
 
-double SegmentDistance(Point p, Point a, Point b) {
+double SegmentDistance2(Point p, Point a, Point b) {
   double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
   double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+  double ex = p.x - (a.x + t * dx), ey = p.y - (a.y + t * dy);
+  return ex * ex + ey * ey;
 }
 
 }  // namespace
@@ -349,10 +352,10 @@ bool GraphicsPath::Hit(Point p) const {
       });
       if (inside) return true;
     } else {
-      double half = paint.width / 2;
+      double half2 = paint.width * paint.width / 4;
       bool hit = false;
       Flatten(paint.path, false, [&](Point a, Point b) {
-        if (!hit && SegmentDistance(p, a, b) <= half) hit = true;
+        if (!hit && SegmentDistance2(p, a, b) <= half2) hit = true;
       });
       if (hit) return true;
     }

@@ -16,6 +16,15 @@
 #include "Stage.h"
 #include "TextField.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig and pango's fontconfig backend lose a few of their cached font
+// patterns (allocations made inside those libraries, whatever the caller
+// does); keep LeakSanitizer's report to the program's own leaks.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libpangoft2-1.0.so\n";
+}
+#endif
+
 namespace rt {
 
 namespace {
@@ -92,8 +101,7 @@ void SetSourceRgb(cairo_t* cr, uint32_t rgb, double alpha) {
 }
 
 void PaintGraphics(cairo_t* cr, const Graphics& g) {
-  GraphicsPath gp(g.Commands());
-  for (const GraphicsPath::Paint& paint : gp.Paints()) {
+  for (const GraphicsPath::Paint& paint : g.Path().Paints()) {
     cairo_new_path(cr);
     Point prev;
     for (const GraphicsPath::Element& e : paint.path) {

@@ -1,0 +1,78 @@
+#include "content/Generator.h"
+
+#include <filesystem>
+
+#include "content/CheerMovie.h"
+#include "content/HomeMovie.h"
+#include "content/MenuMovie.h"
+#include "content/ScreenMovie.h"
+#include "content/SoundList.h"
+#include "content/SoundMaker.h"
+#include "content/TryAgainMovie.h"
+#include "runtime/MovieJson.h"
+
+namespace content {
+
+namespace fs = std::filesystem;
+
+void Generator::Save(const MovieOut& m, Summary& s, std::set<std::string>& made) const {
+  fs::path target = fs::path(opt_.outDir) / m.path;
+  std::error_code ec;
+  fs::create_directories(target.parent_path(), ec);
+  std::string why;
+  switch (rt::MovieJson::Save(m.data, target.string(), &why)) {
+    case rt::MovieJson::Saved::Written: ++s.written; break;
+    case rt::MovieJson::Saved::Unchanged: ++s.unchanged; break;
+    case rt::MovieJson::Saved::Failed: s.errors.push_back(m.path + ": " + why); break;
+  }
+  made.insert(target.lexically_normal().string());
+}
+
+void Generator::RemoveStale(const std::set<std::string>& made, Summary& s) const {
+  fs::path volume = fs::path(opt_.outDir) / "Volume7";
+  std::error_code ec;
+  if (!fs::is_directory(volume, ec)) return;
+  std::vector<fs::path> stale;
+  for (auto it = fs::recursive_directory_iterator(volume, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    std::string ext = it->path().extension().string();
+    if (ext != ".mp3" && ext != rt::kMovieExt) continue;
+    if (!made.count(it->path().lexically_normal().string())) stale.push_back(it->path());
+  }
+  for (const fs::path& p : stale)
+    if (fs::remove(p, ec)) ++s.removed;
+}
+
+Generator::Summary Generator::Run(const std::vector<LessonPlan>& lessons) const {
+  Summary s;
+  std::set<std::string> made;
+  const std::string ext = rt::kMovieExt, volume = "Volume7/";
+
+  Save({"Index" + ext, HomeMovie::Build()}, s, made);
+  for (int k = 1; k <= CheerMovie::kCount; ++k)
+    Save({volume + "Shared/Movies/dui" + std::to_string(k) + ext, CheerMovie::Build(k, SoundList::CheerFile(k))}, s,
+         made);
+  for (int k = 1; k <= TryAgainMovie::kCount; ++k)
+    Save({volume + "Shared/Movies/cuo" + std::to_string(k) + ext, TryAgainMovie::Build(k, SoundList::TryAgainFile())}, s,
+         made);
+  for (const LessonPlan& l : lessons) {
+    std::string dir = volume + "lession" + std::to_string(l.number) + "/";
+    Save({dir + "caidan" + ext, MenuMovie::Build(l)}, s, made);
+    for (const ScreenPlan& screen : l.screens) Save({dir + screen.movie + ext, ScreenMovie::Build(l, screen)}, s, made);
+  }
+
+  std::vector<SoundSpec> sounds = SoundList::For(lessons);
+  for (const SoundSpec& spec : sounds) made.insert((fs::path(opt_.outDir) / spec.path).lexically_normal().string());
+  if (opt_.sounds) {
+    SoundMaker maker(opt_.outDir, opt_.workDir, opt_.jobs);
+    SoundMaker::Result r = maker.Make(sounds);
+    s.soundsMade = r.made;
+    s.soundsKept = r.kept;
+    s.errors.insert(s.errors.end(), r.errors.begin(), r.errors.end());
+  }
+  if (s.errors.empty()) RemoveStale(made, s);
+  return s;
+}
+
+}  // namespace content

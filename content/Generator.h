@@ -1,0 +1,48 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/LessonPlan.h"
+#include "runtime/MovieData.h"
+
+namespace content {
+
+// Writes the application folder's content: the home movie Index<ext> and the
+// volume folder Volume7/ with the lessons' menus and screens, the feedback
+// movies and every sound. Files whose bytes would not change are not
+// touched; movie and sound files of the volume folder that the run did not
+// make are removed.
+class Generator {
+ public:
+  struct Options {
+    std::string outDir;   // the application folder
+    std::string workDir;  // scratch files
+    int jobs = 2;         // sounds made at a time
+    bool sounds = true;
+  };
+  struct Summary {
+    int written = 0;     // movie files written
+    int unchanged = 0;   // movie files left as they were
+    int removed = 0;     // stale files removed
+    int soundsMade = 0;
+    int soundsKept = 0;
+    std::vector<std::string> errors;
+  };
+
+  explicit Generator(Options o) : opt_(std::move(o)) {}
+  Summary Run(const std::vector<LessonPlan>& lessons) const;
+
+ private:
+  struct MovieOut {
+    std::string path;  // relative to the output folder
+    rt::MovieData data;
+  };
+  void Save(const MovieOut& m, Summary& s, std::set<std::string>& made) const;
+  void RemoveStale(const std::set<std::string>& made, Summary& s) const;
+
+  Options opt_;
+};
+
+}  // namespace content

@@ -1,0 +1,63 @@
+#include "content/SoundList.h"
+
+#include <string>
+
+#include "content/CheerMovie.h"
+#include "content/TryAgainMovie.h"
+
+namespace content {
+
+namespace {
+
+SoundSpec Speech(std::string path, std::string text) {
+  SoundSpec s;
+  s.path = std::move(path);
+  s.text = std::move(text);
+  return s;
+}
+
+}  // namespace
+
+std::string SoundList::CheerFile(int k) { return "dui" + std::to_string(k) + ".mp3"; }
+std::string SoundList::TryAgainFile() { return "cuo.mp3"; }
+
+std::vector<SoundSpec> SoundList::For(const std::vector<LessonPlan>& lessons) {
+  const std::string shared = "Volume7/Shared/Sounds/", movies = "Volume7/Shared/Movies/";
+  std::vector<SoundSpec> v;
+  SoundSpec click;
+  click.source = SoundSpec::Source::Click;
+  click.path = shared + "Sd_DJ.mp3";
+  v.push_back(click);
+  v.push_back(Speech(shared + "Sd_Mubiao.mp3", "Here is what we will learn."));
+  v.push_back(Speech(shared + "Baobao_Title.mp3", "Baobao time!"));
+  v.push_back(Speech(shared + "Game_Title.mp3", "Let's play!"));
+  v.push_back(Speech(shared + "Qingjing_Title.mp3", "Story time!"));
+  v.push_back(Speech(shared + "TanMi_Title.mp3", "Let's explore!"));
+
+  for (int k = 1; k <= CheerMovie::kCount; ++k) {
+    SoundSpec s = Speech(movies + CheerFile(k), CheerMovie::CheerText(k));
+    s.pitch = 70;  // a bright, happy voice
+    s.speed = 150;
+    s.amplitude = 130;
+    v.push_back(s);
+  }
+  SoundSpec again = Speech(movies + TryAgainFile(), TryAgainMovie::Text());
+  again.pitch = 45;  // soft and calm
+  again.speed = 125;
+  again.amplitude = 90;
+  v.push_back(again);
+
+  for (const LessonPlan& l : lessons) {
+    std::string dir = "Volume7/lession" + std::to_string(l.number) + "/Sounds/";
+    v.push_back(Speech(dir + "Caidan_Intro.mp3", l.menuIntro));
+    v.push_back(Speech(dir + "Caidan_Mubiao.mp3", l.objectives));
+    for (const ScreenPlan& s : l.screens) {
+      if (!s.intro.empty()) v.push_back(Speech(dir + s.label + "_Intro.mp3", s.intro));
+      for (const ScreenPlan::Sound& n : s.sounds)
+        v.push_back(Speech(dir + s.label + "_Sd" + std::to_string(n.number) + ".mp3", n.text));
+    }
+  }
+  return v;
+}
+
+}  // namespace content

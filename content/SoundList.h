@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "content/LessonPlan.h"
+#include "content/SoundSpec.h"
+
+namespace content {
+
+// Every sound file of the volume, with paths relative to the output folder:
+// the shared sounds, the cheers and the try-again line beside the feedback
+// movies, and per lesson the menu's introduction and objectives and every
+// screen's introduction and numbered sounds.
+class SoundList {
+ public:
+  static std::vector<SoundSpec> For(const std::vector<LessonPlan>& lessons);
+  // File names (relative to Volume7/Shared/Movies/) of the feedback sounds.
+  static std::string CheerFile(int k);
+  static std::string TryAgainFile();
+};
+
+}  // namespace content

@@ -1,0 +1,71 @@
+// velunto_content: writes the application folder's content (the home movie
+// and the volume folder) into a folder, normally the build folder beside the
+// program. Run by the build; see docs/content.md.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "content/Generator.h"
+#include "content/LessonTable.h"
+#include "content/SoundList.h"
+#include "content/SoundMaker.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: velunto_content --out DIR [--work DIR] [--jobs N] [--no-sounds]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  content::Generator::Options opt;
+  unsigned cores = std::thread::hardware_concurrency();
+  opt.jobs = cores == 0 ? 2 : static_cast<int>(cores);
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& to) {
+      if (i + 1 >= argc) return false;
+      to = argv[++i];
+      return true;
+    };
+    std::string jobs;
+    if (a == "--out") { if (!value(opt.outDir)) return Usage(); }
+    else if (a == "--work") { if (!value(opt.workDir)) return Usage(); }
+    else if (a == "--jobs") {
+      if (!value(jobs)) return Usage();
+      opt.jobs = std::atoi(jobs.c_str());
+      if (opt.jobs < 1) return Usage();
+    } else if (a == "--no-sounds") opt.sounds = false;
+    else return Usage();
+  }
+  if (opt.outDir.empty()) return Usage();
+  if (opt.workDir.empty()) opt.workDir = opt.outDir + "/.velunto_content";
+
+  const auto& lessons = content::LessonTable::Plans();
+  if (opt.sounds) {
+    std::set<std::string> tools;
+    for (const auto& s : content::SoundList::For(lessons))
+      for (const auto& t : s.Tools()) tools.insert(t);
+    std::string missing = content::SoundMaker::MissingTool({tools.begin(), tools.end()});
+    if (!missing.empty()) {
+      std::fprintf(stderr,
+                   "velunto_content: %s is missing, so the volume's sounds cannot be made. "
+                   "Run ./run.sh or ./test.sh, which install it.\n",
+                   missing.c_str());
+      return 1;
+    }
+  }
+
+  auto start = std::chrono::steady_clock::now();
+  content::Generator::Summary s = content::Generator(opt).Run(lessons);
+  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  for (const std::string& e : s.errors) std::fprintf(stderr, "velunto_content: %s\n", e.c_str());
+  std::printf("velunto_content: movies %d written, %d unchanged; sounds %d made, %d unchanged; %d stale removed; %.1f s\n",
+              s.written, s.unchanged, s.soundsMade, s.soundsKept, s.removed, secs);
+  return s.errors.empty() ? 0 : 1;
+}

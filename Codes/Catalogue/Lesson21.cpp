@@ -2,6 +2,55 @@
 #include "LessonList.h"
 
 namespace catalogue {
+
 using namespace build;
-LessonSpec Lesson21() { return Lesson01(); }
+
+LessonSpec Lesson21() {
+  LessonBuilder l(21, "Sorting into groups", "colour groups; how many in each group");
+  l.Scene(SharedClass(PlainScene({"A messy toy box: balls, cars and teddies all mixed up.", "Look and listen.",
+                                  "What a mess! Let's sort the toys into groups."}),
+                      1));
+  l.Explore(SharedClass(Lesson20Explore(), 20));
+  l.Building(BuildingScreen({"A tray of toys and three boxes.", "Sort the toys into boxes.",
+                             "Put the toys in boxes. Which toys go together?"},
+                            Tanmi3(50, Concat<int>({{3, 3, 3}, Repeat(1, 44), {3, 3, 3}}), 5, 1.5, -1, nullptr, false),
+                            Texts(50, "toy or box")));
+  l.Game(Screen("counting into areas", {CountArea(12, {4, 5, 3})}, Single(),
+                {"Twelve toys and three boxes marked 4, 5 and 3.", "Put 4, 5 and 3 toys in the boxes.",
+                 "Put four toys in the first box, five in the next and three in the last."},
+                Pictures("area", {"box marked 4", "box marked 5", "box marked 3"})));
+  l.Game(Screen("slot filling, answer sets", {DragFill2(Range(0, 6))},
+                Single(0, "Check2", Value({{0}, {1}, {2}, {3}, {4, 5, 6}, {4, 5, 6}, {4, 5, 6}})),
+                {"Four animals with their homes and three fish for the pond.", "Put everyone where they live.",
+                 "The dog, cat, bird and bee have a home each. The fish all go in the pond."},
+                Concat<ItemSpec>({Pictures("btn", {"dog", "cat", "bird", "bee", "fish", "fish", "fish"}),
+                                  Pictures("area", {"kennel", "basket", "nest", "hive", "pond", "pond", "pond"})})));
+  l.Game(Screen("colouring", {Color2("btnA", 10, kPrimary, Value({-1, -2, -2, -1, -2, -1, -2, -1, -1, -2}))},
+                Single(),
+                {"Ten things: apples, pears, bananas, cherries and plums among toys.", "Colour the fruit only.",
+                 "Colour every fruit. Leave the toys white."},
+                Pictures("btnA", {"apple", "car", "ball", "pear", "kite", "banana", "drum", "cherries", "plum", "doll"})));
+  l.Game(Screen("copied numbers and switching",
+                {NumCopy(Range(1, 5), Repeat(4, 5), {2, 3, 3, 2}), SwitchV2(2, 1, {1, 2, 2}, "Btn")},
+                AllOf({Call(0), Call(1)}),
+                {"Four groups of buttons with 2, 3, 3 and 2; three groups to circle.",
+                 "Write how many in each group, then circle the group of red buttons.",
+                 "Count each group. Then touch the pencil and circle the red group."},
+                Concat<ItemSpec>({Pictures("area", {"2 buttons", "3 buttons", "3 buttons", "2 buttons"}),
+                                  Pictures("Btn", {"red buttons", "blue buttons", "green buttons"})})));
+  l.Game(Screen("switching after a colour click", {SwitchV2(2, 1, {1, 2, 1, 2, 1, 2, 2, 1})}, Single(),
+                {"Eight animals: some can fly, some cannot.", "Circle the animals that fly.",
+                 "Touch the pencil. Circle every animal that can fly."},
+                Pictures("btn", {"bird", "dog", "bee", "cat", "butterfly", "fish", "cow", "owl"})));
+  l.Game(Screen("switching after a colour click", {SwitchV2(2, 1, {2, 1, 1, 2, 1, 2})}, Single(),
+                {"Six shapes; the odd one out in each row.", "Circle what does not belong.",
+                 "Touch the pencil. In each group, circle the one that does not belong."}));
+  l.Baobao(Screen("colouring", {Color2("area", 9, {0xE60027, 0xFFFF00, 0x94DD2F, 0xFC9812}, Value({0, 0, 0, 0}))},
+                  Own("colour groups", {{"groups", {{0, 5}, {1, 4, 8}, {2, 3}, {6, 7}}}}),
+                  {"Nine toys in four kinds: balls, cars, boats and kites.", "Give each kind its own colour.",
+                   "Colour all the balls one colour, all the cars another. Every kind gets its own colour."},
+                  Pictures("area", {"ball", "car", "boat", "boat", "car", "ball", "kite", "kite", "car"})));
+  return l.Done();
 }
+
+}  // namespace catalogue

@@ -38,5 +38,6 @@ LessonSpec Lesson28();
 ScreenSpec Lesson07Baobao();
 ScreenSpec Lesson08Game5();
 ScreenSpec Lesson14Baobao();
+ScreenSpec Lesson20Explore();
 
 }  // namespace catalogue

@@ -42,10 +42,10 @@ LessonSpec Lesson21() {
                 {"Eight animals: some can fly, some cannot.", "Circle the animals that fly.",
                  "Touch the pencil. Circle every animal that can fly."},
                 Pictures("btn", {"bird", "dog", "bee", "cat", "butterfly", "fish", "cow", "owl"})));
-  l.Game(Screen("switching after a colour click", {SwitchV2(2, 1, {2, 1, 1, 2, 1, 2})}, Single(),
-                {"Six shapes; the odd one out in each row.", "Circle what does not belong.",
+  l.Game(Screen("switching after a colour click", {SwitchV2(2, 1, {2, 1, 2, 2, 2, 1})}, Single(),
+                {"Two rows of three shapes; one in each row is different.", "Circle what does not belong.",
                  "Touch the pencil. In each group, circle the one that does not belong."}));
-  l.Baobao(Screen("colouring", {Color2("area", 9, {0xE60027, 0xFFFF00, 0x94DD2F, 0xFC9812}, Value({0, 0, 0, 0}))},
+  l.Baobao(Screen("colouring", {Color2("area", 9, {0xE60027, 0xFFFF00, 0x94DD2F, 0xFC9812}, nullptr)},
                   Own("colour groups", {{"groups", {{0, 5}, {1, 4, 8}, {2, 3}, {6, 7}}}}),
                   {"Nine toys in four kinds: balls, cars, boats and kites.", "Give each kind its own colour.",
                    "Colour all the balls one colour, all the cars another. Every kind gets its own colour."},

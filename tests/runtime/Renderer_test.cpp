@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "runtime/Bitmap.h"
@@ -188,6 +189,56 @@ TEST_F(RendererTest, TextDrawsInsideItsBox) {
   EXPECT_GT(dark, 50);
   EXPECT_EQ(outside, 0);
   EXPECT_NEAR(sumX / dark, 100, 6);  // centred in the box
+}
+
+// Where the ink of a field lands: alignment moves it sideways, wrapping
+// stacks lines, and the block stays centred vertically.
+TEST_F(RendererTest, TextAlignsAndWraps) {
+  struct Case {
+    const char* name;
+    TextStyle::Align align;
+    bool multiline;
+    const char* text;
+    double meanX;       // expected centre of the ink, stage units
+    double minHeight;   // ink height at least
+    double maxHeight;
+  };
+  const Case cases[] = {
+      {"left", TextStyle::Align::Left, false, "88", 32, 10, 20},
+      {"right", TextStyle::Align::Right, false, "88", 168, 10, 20},
+      {"wrapped and centred", TextStyle::Align::Center, true, "88 88 88 88", 100, 30, 80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stage s(200, 100, 24);
+    Renderer r(200, 100);
+    auto t = Make<TextField>();
+    TextStyle style;
+    style.size = 20;
+    style.align = c.align;
+    t->SetStyle(style);
+    t->SetMultiline(c.multiline);
+    t->SetBox(c.multiline ? 60 : 160, 80);  // the wrapped one is narrow, around x = 100
+    t->SetXY(c.multiline ? 70 : 20, 10);
+    t->SetText(c.text);
+    s.Root().AddChild(t);
+    r.Render(s);
+    int n = 0, top = 100, bottom = -1;
+    double sumX = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (Channel(r.PixelAt(x, y), 16) < 128) {
+          ++n;
+          sumX += x;
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    ASSERT_GT(n, 0);
+    EXPECT_NEAR(sumX / n, c.meanX, 8);
+    EXPECT_GE(bottom - top, c.minHeight);
+    EXPECT_LE(bottom - top, c.maxHeight);
+    EXPECT_NEAR((top + bottom) / 2.0, 50, 4);  // box centre: 10 + 80 / 2
+  }
 }
 
 TEST_F(RendererTest, FontsShowDigitsLatinAndChinese) {

@@ -230,7 +230,7 @@ void ScriptRunner::Step() {
         }
         break;
       case Op::Log:
-        Log::Write("script: " + c.text);
+        Log::Write(c.text);
         break;
       case Op::Quit:
         stage_.Quit();

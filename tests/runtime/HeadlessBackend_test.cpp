@@ -111,10 +111,10 @@ TEST_F(HeadlessBackendTest, RunStopsAtQuitOrAtTheFirstFailure) {
   fs::create_directories(dir);
   std::ofstream(dir / "file") << "x";  // a file where the shots folder should be
   const Case cases[] = {
-      {"log a\nquit\nlog b\n", 0, {"script: a"}, true},
-      {"log a\nclick @gone\nlog b\n", 1, {"script: a", "script line 2: no visible item 'gone'"}, false},
-      {"log a\nshot x.png\nlog b\n", 1, {"script: a", "script line 2: cannot write x.png"}, false},
-      {"log a\nlog b\n", 0, {"script: a", "script: b"}, false},
+      {"log a\nquit\nlog b\n", 0, {"a"}, true},
+      {"log a\nclick @gone\nlog b\n", 1, {"a", "script line 2: no visible item 'gone'"}, false},
+      {"log a\nshot x.png\nlog b\n", 1, {"a", "script line 2: cannot write x.png"}, false},
+      {"log a\nlog b\n", 0, {"a", "b"}, false},
       {"", 0, {}, false},
   };
   for (const Case& c : cases) {

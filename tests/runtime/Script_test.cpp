@@ -167,7 +167,7 @@ TEST_F(ScriptRunTest, MissingTargetFailsWithItsLineAndStopsTheScript) {
     EXPECT_TRUE(r.Done());
     EXPECT_NE(r.ExitCode(), 0);
     ASSERT_EQ(Log::Lines().size(), 2u);
-    EXPECT_EQ(Log::Lines()[0], "script: start");
+    EXPECT_EQ(Log::Lines()[0], "start");
     EXPECT_EQ(Log::Lines()[1].rfind("script line 3: ", 0), 0u) << Log::Lines()[1];
   }
 }

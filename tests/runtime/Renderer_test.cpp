@@ -325,6 +325,14 @@ TEST_F(RendererTest, ChangesRepaintLittleAndMatchAFullRedraw) {
       {"append a segment", [](Stage&, Scene& s) { s.line->Gfx().LineTo(120, 90); }, 120, 80, 10 * 100},
       {"move inside a glowing clip", [](Stage&, Scene& s) { s.inGlow->SetX(10); }, 166, 20, 2 * 40 * 40},
       {"new text", [](Stage&, Scene& s) { s.text->SetText("12"); }, 75, 80, 60 * 30},
+      {"move a clip", [](Stage&, Scene& s) { s.glowing->SetY(40); }, 155, 45, 2 * 56 * 28},
+      {"tint a clip",
+       [](Stage&, Scene& s) {
+         ColorTransform ct;
+         ct.SetColor(0x00FF00);
+         s.glowing->SetColorTransform(ct);
+       },
+       155, 15, 56 * 28},
       {"add a child", [](Stage& st, Scene&) { st.Root().AddChild(Box(100, 10, 10, 10, 0)); }, 105, 15, 20 * 20},
   };
   for (const Case& c : cases) {

@@ -65,7 +65,7 @@ rt::MovieData TryAgainMovie::Build(int k, const std::string& sound) {
   b.AddClip(top, frames);
   b.SetTop(top);
   if (k == 1) CloudWrong(b); else SnailWrong(b);
-  b.Place(top, "wrong", "wrong", M::At(kCx, kCy));
+  b.Place(top, "wrong", "wrong", M::At(kCx, kCy, 1.5));
   // After the `wrong` clip has gone: a small round arrow fades in and out.
   b.AddShape("SmallArrow", Shapes::AgainArrowPicture(34, k == 1 ? Palette::kBlue : Palette::kTeal));
   rt::Placement& a = b.Place(top, "SmallArrow", "", M::At(kCx, kCy, 0.6), 80, frames);

@@ -1,0 +1,63 @@
+#include "content/Generator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "content/LessonTable.h"
+#include "content/SoundList.h"
+#include "content/SoundMaker.h"
+#include "runtime/MovieJson.h"
+#include "runtime/Mp3Info.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, fs::file_time_type> Times(const fs::path& root) {
+  std::map<std::string, fs::file_time_type> t;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file()) t[e.path().string()] = e.last_write_time();
+  return t;
+}
+
+// Every sound of the volume is a playable MP3 that carries the stamp of the
+// text and voice it was made from.
+TEST(Generator, EverySoundIsAStampedMp3) {
+  auto sounds = content::SoundList::For(content::LessonTable::Plans());
+  EXPECT_GT(sounds.size(), 300u);
+  for (const content::SoundSpec& s : sounds) {
+    std::string path = std::string(VELUNTO_APP_DIR) + "/" + s.path;
+    auto mp3 = rt::Mp3Info::Read(path);
+    ASSERT_TRUE(mp3) << s.path;
+    EXPECT_GT(mp3->DurationMs(), 50) << s.path;
+    EXPECT_EQ(content::SoundMaker::ReadStamp(path), s.Stamp()) << s.path;
+  }
+}
+
+// The build has run the generator; running it again finds nothing to do and
+// touches no file.
+TEST(Generator, SecondRunRewritesNothing) {
+  fs::path app(VELUNTO_APP_DIR), index = app / (std::string("Index") + rt::kMovieExt);
+  auto before = Times(app / "Volume7");
+  before[index.string()] = fs::last_write_time(index);
+  std::string cmd = std::string("'") + VELUNTO_CONTENT_TOOL + "' --jobs 2 --out '" + VELUNTO_APP_DIR + "' --work '" +
+                    VELUNTO_CONTENT_WORK + "'";
+  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
+  ASSERT_TRUE(p);
+  std::string out;
+  char buf[256];
+  while (fgets(buf, sizeof buf, p.get())) out += buf;
+  EXPECT_EQ(pclose(p.release()), 0) << out;
+  EXPECT_NE(out.find("movies 0 written"), std::string::npos) << out;
+  EXPECT_NE(out.find("sounds 0 made"), std::string::npos) << out;
+  EXPECT_NE(out.find(" 0 stale removed"), std::string::npos) << out;
+  auto after = Times(app / "Volume7");
+  after[index.string()] = fs::last_write_time(index);
+  EXPECT_EQ(before, after);
+}
+
+}  // namespace

@@ -3,7 +3,7 @@
 # program full screen on a private Xvfb display with a small movie, reads the
 # screen's pixels, clicks with xdotool and checks that the window changed.
 #
-#   desktop_e2e.sh PROGRAM MOVIE
+#   desktop_e2e.sh PROGRAM MOVIE [KEEP_LOADED_LIBRARY]
 #
 # The movie (tests/e2e/data/toggle.vmv) is a 480x360 stage, grey, with a
 # 200x200 red square at (40, 40) whose clicks toggle it to green and back. On
@@ -15,6 +15,8 @@ set -u
 
 PROGRAM=${1:?program}
 MOVIE=${2:?movie}
+KEEP_LOADED=${3:-}
+HERE=$(cd "$(dirname "$0")" && pwd)
 
 for tool in Xvfb xdotool import convert; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -86,8 +88,17 @@ BLACK=0,0,0
 # pass if the window really shows the stage.
 [ "$(pixel 440 280)" = "$BLACK" ] || fail "the screen is not black before the program starts"
 
+# A sanitizer build: leaks are checked at exit, with the system libraries'
+# own one-time allocations set aside (keep_loaded.c, lsan.supp).
+ASAN_LIB=$(ldd "$PROGRAM" 2>/dev/null | awk '/libasan/ {print $3}')
+if [ -n "$ASAN_LIB" ] && [ -n "$KEEP_LOADED" ]; then
+  export LD_PRELOAD="$ASAN_LIB $KEEP_LOADED"
+  export LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  echo "sanitizer build: leak check with $HERE/lsan.supp"
+fi
 "$PROGRAM" --movie "$MOVIE" --log "$WORK/debug.log" >"$WORK/app.log" 2>&1 &
 APP_PID=$!
+unset LD_PRELOAD
 
 wait_pixel 440 280 20 "$RED" || fail "the window did not show the red square"
 # The stage scaled by 2 and centred, with black bars.

@@ -1,138 +1,87 @@
 #include "content/LessonTable.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
+
+#include "Codes/Catalogue/Catalogue.h"
 
 namespace content {
 
 namespace {
 
-struct Row {
-  const char* title;       // shown on the menu
-  const char* topic;       // how the narration names the lesson's maths
-  const char* objectives;  // what the child will learn, spoken by the objectives button
-  int games;
+// What the objectives button says after "Here is what we will learn."
+const char* const kObjectives[LessonTable::kLessons] = {
+    "We will count to fifteen, and put the numbers in order.",
+    "We will count to twenty, and match numbers with dots.",
+    "We will count on, and find the missing numbers on the line.",
+    "We will see that ten and seven make seventeen.",
+    "We will find which group has more, and which has fewer.",
+    "We will add small numbers, and say the number sentence.",
+    "We will add ten and a number, like ten and six.",
+    "We will add numbers up to twenty, like twelve and five.",
+    "We will fill the ten frame first, then add the rest.",
+    "We will add three numbers, one after the other.",
+    "We will take some away, and count what is left.",
+    "We will take away from numbers like seventeen.",
+    "We will take away in two steps, down to ten and then more.",
+    "We will see that the parts can swap places, and the whole stays the same.",
+    "We will tell a story with numbers, and say its sentence.",
+    "We will add a number to itself, and then one more.",
+    "We will find circles, squares, triangles and rectangles.",
+    "We will make pictures and puzzles from shapes.",
+    "We will find cubes, balls, cylinders and boxes around us.",
+    "We will find what comes next in a pattern.",
+    "We will sort things into groups, and count each group.",
+    "We will say where things are: left, right, above, below and between.",
+    "We will make amounts with coins of one, five and ten.",
+    "We will read prices, pay with coins, and get change.",
+    "We will read and set the clock at whole hours.",
+    "We will compare lengths, and put things in order.",
+    "We will make pairs, and find odd and even numbers.",
+    "We will practise everything: numbers, adding and taking away to twenty.",
 };
 
-// Longer chains of games for the reviews and the core sums, shorter ones for
-// shapes, position, time and length.
-const Row kRows[LessonTable::kLessons] = {
-    {"Numbers 11 to 15", "the numbers eleven to fifteen",
-     "We will count to fifteen, and put the numbers in order.", 6},
-    {"Numbers 16 to 20", "the numbers sixteen to twenty",
-     "We will count to twenty, and match numbers with dots.", 6},
-    {"The number line", "counting on along the number line",
-     "We will count on, and find the missing numbers on the line.", 6},
-    {"Ten and some more", "a ten and some ones",
-     "We will see that ten and seven make seventeen.", 6},
-    {"More, fewer, the same", "more, fewer and the same",
-     "We will find which group has more, and which has fewer.", 4},
-    {"Adding within 10", "adding up to ten",
-     "We will add small numbers, and say the number sentence.", 8},
-    {"Ten and a number", "adding ten and a number",
-     "We will add ten and a number, like ten and six.", 6},
-    {"Adding within 20", "adding up to twenty",
-     "We will add numbers up to twenty, like twelve and five.", 7},
-    {"Make ten to add", "making a ten to add",
-     "We will fill the ten frame first, then add the rest.", 7},
-    {"Adding three numbers", "adding three numbers",
-     "We will add three numbers, one after the other.", 6},
-    {"Taking away within 10", "taking away up to ten",
-     "We will take some away, and count what is left.", 8},
-    {"Taking away from the teens", "taking away from the teens",
-     "We will take away from numbers like seventeen.", 7},
-    {"Taking away through ten", "taking away through ten",
-     "We will take away in two steps, down to ten and then more.", 7},
-    {"Parts in either order", "the parts of a number",
-     "We will see that the parts can swap places, and the whole stays the same.", 7},
-    {"Number stories", "number stories",
-     "We will tell a story with numbers, and write its sentence.", 6},
-    {"Doubles", "doubles and near doubles",
-     "We will add a number to itself, and one more.", 6},
-    {"Flat shapes", "flat shapes",
-     "We will find circles, squares, triangles and rectangles.", 4},
-    {"Building with shapes", "building with shapes",
-     "We will make pictures and puzzles from shapes.", 4},
-    {"Solid shapes", "solid shapes",
-     "We will find cubes, balls, cylinders and boxes around us.", 4},
-    {"Patterns", "patterns",
-     "We will find what comes next in a pattern.", 4},
-    {"Sorting into groups", "sorting into groups",
-     "We will sort things into groups, and count each group.", 4},
-    {"Position", "left, right, above and below",
-     "We will say where things are: left, right, above, below and between.", 4},
-    {"Coins 1, 5 and 10", "coins of one, five and ten",
-     "We will make amounts with coins of one, five and ten.", 6},
-    {"Buying and paying", "buying and paying",
-     "We will read prices, and pay with coins.", 5},
-    {"O'clock", "telling the time",
-     "We will read and set the clock at whole hours.", 4},
-    {"Longer and shorter", "longer, shorter and taller",
-     "We will compare lengths, and put things in order.", 4},
-    {"Pairs, odd and even", "pairs, odd and even",
-     "We will make pairs, and find numbers that make pairs.", 4},
-    {"Review: numbers to 20", "numbers and sums to twenty",
-     "We will practise everything: numbers, adding and taking away to twenty.", 8},
-};
+// The title shown at the top of a screen.
+std::string ScreenTitle(const std::string& movie) {
+  if (movie == "qingjing") return "Story time";
+  if (movie == "tanmi1") return "Let's explore";
+  if (movie == "tanmi2") return "Let's build";
+  if (movie == "baobao") return "Baobao time";
+  return "Game " + movie.substr(4);
+}
 
-const char* const kNumberWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight"};
-
-std::string Intro(const std::string& label, const Row& row, int game) {
-  std::string topic = row.topic;
-  if (label == "Qingjing") return "Look at the picture. Let's listen to a little story about " + topic + ".";
-  if (label == "TanMi1") return "Let's find out about " + topic + ". Watch and listen.";
-  if (label == "TanMi2") return "Now it's your turn. Take the pieces and build your own.";
-  if (label == "Baobao") return "Baobao time! Show me what you know about " + topic + ".";
-  return std::string("Game ") + kNumberWords[game] + ". Let's practise " + topic +
-         ". Press the green tick when you are ready.";
+ScreenPlan FromCatalogue(const catalogue::ScreenSpec& spec) {
+  ScreenPlan s;
+  s.movie = spec.movie;
+  s.cls = spec.cls;
+  s.label = spec.label;
+  s.title = ScreenTitle(spec.movie);
+  s.prev = spec.prev;
+  s.next = spec.next;
+  // The movie holds every standard button of the screen, wired or not.
+  s.buttons = spec.buttons;
+  for (const std::string& b : spec.inert)
+    if (std::find(s.buttons.begin(), s.buttons.end(), b) == s.buttons.end()) s.buttons.push_back(b);
+  s.intro = spec.narration.intro;
+  for (const catalogue::SoundSpec& n : spec.narration.sounds) s.sounds.push_back({n.number, n.text});
+  return s;
 }
 
 }  // namespace
 
-std::vector<ScreenPlan> LessonTable::Screens(int lesson, int games) {
-  std::string dir = "lession" + std::to_string(lesson) + "/";
-  auto screen = [&](std::string movie, std::string label, std::string title) {
-    ScreenPlan s;
-    s.cls = dir + movie;
-    s.movie = std::move(movie);
-    s.label = std::move(label);
-    s.title = std::move(title);
-    s.buttons = {"btnIntro", "btnReturn", "btnRestart", "btnCheck"};
-    return s;
-  };
-  std::vector<ScreenPlan> out;
-  out.push_back(screen("qingjing", "Qingjing", "Story time"));
-  out.push_back(screen("tanmi1", "TanMi1", "Let's explore"));
-  out.back().next = "TanMi2";
-  out.push_back(screen("tanmi2", "TanMi2", "Let's build"));
-  out.back().prev = "TanMi1";
-  for (int g = 1; g <= games; ++g) {
-    out.push_back(screen("game" + std::to_string(g), "Game" + std::to_string(g), "Game " + std::to_string(g)));
-    if (g > 1) out.back().prev = "Game" + std::to_string(g - 1);
-    if (g < games) out.back().next = "Game" + std::to_string(g + 1);
-  }
-  out.push_back(screen("baobao", "Baobao", "Baobao time"));
-  for (ScreenPlan& s : out) {
-    if (!s.prev.empty()) s.buttons.push_back("btnPrev");
-    if (!s.next.empty()) s.buttons.push_back("btnNext");
-  }
-  return out;
-}
-
 const std::vector<LessonPlan>& LessonTable::Plans() {
   static const std::vector<LessonPlan> plans = [] {
+    const auto& lessons = catalogue::Lessons();
+    if (lessons.size() != kLessons) throw std::logic_error("the catalogue does not hold 28 lessons");
     std::vector<LessonPlan> v;
-    for (int i = 0; i < kLessons; ++i) {
-      const Row& row = kRows[i];
+    for (const catalogue::LessonSpec& l : lessons) {
       LessonPlan p;
-      p.number = i + 1;
-      p.title = row.title;
-      p.menuIntro = "Lesson " + std::to_string(p.number) + ". " + row.title + ". Pick a picture to start.";
-      p.objectives = row.objectives;
-      p.screens = Screens(p.number, row.games);
-      for (ScreenPlan& s : p.screens) {
-        int game = s.label.rfind("Game", 0) == 0 ? std::stoi(s.label.substr(4)) : 0;
-        s.intro = Intro(s.label, row, game);
-      }
+      p.number = l.lesson;
+      p.title = l.title;
+      p.menuIntro = "Lesson " + std::to_string(l.lesson) + ". " + l.title + ". Pick a picture to start.";
+      p.objectives = kObjectives[l.lesson - 1];
+      for (const catalogue::ScreenSpec& s : l.screens) p.screens.push_back(FromCatalogue(s));
       v.push_back(std::move(p));
     }
     return v;

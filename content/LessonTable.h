@@ -6,16 +6,15 @@
 
 namespace content {
 
-// The volume's 28 lessons as the generator makes them: titles, the number of
-// games, and every spoken text (menu introduction, objectives, each screen's
-// introduction). The texts live in LessonTable.cpp, one row per lesson.
+// The volume's 28 lessons as the generator makes them. Titles, screens
+// (movie, class, label, chain, standard buttons) and every screen's
+// narration come from the lesson catalogue (Codes/Catalogue), which the
+// screen classes read too. The menu's own spoken texts, which the catalogue
+// does not hold, live in LessonTable.cpp, one row per lesson.
 class LessonTable {
  public:
   static constexpr int kLessons = 28;
   static const std::vector<LessonPlan>& Plans();
-  // The screen movies of a lesson with `games` games, in menu order, with
-  // their labels, classes, chain and buttons.
-  static std::vector<ScreenPlan> Screens(int lesson, int games);
 };
 
 }  // namespace content

@@ -67,8 +67,8 @@ rt::MovieData MenuMovie::Build(const LessonPlan& lesson) {
   b.Place(top, "LessonBadge", "", M::At(kW / 2, 84)).mouseEnabled = false;
   b.AddText("LessonNumber", std::to_string(lesson.number), M::Bold(64, Palette::kInk), 112, 112);
   b.Place(top, "LessonNumber", "", M::At(kW / 2 - 56, 28)).mouseEnabled = false;
-  b.AddText("LessonTitle", lesson.title, M::Bold(44, Palette::kInk), 800, 64);
-  b.Place(top, "LessonTitle", "", M::At((kW - 800) / 2, 150)).mouseEnabled = false;
+  b.AddText("LessonTitle", lesson.title, M::Bold(44, Palette::kInk), 1100, 64);
+  b.Place(top, "LessonTitle", "", M::At((kW - 1100) / 2, 150)).mouseEnabled = false;
 
   rt::Graphics go = Shapes::RoundFace(76, Palette::kGreen);
   go.NoLine();

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "Codes/Catalogue/Catalogue.h"
 #include "content/LessonTable.h"
 #include "content/SoundList.h"
 #include "content/SoundMaker.h"
@@ -36,6 +37,25 @@ TEST(Generator, EverySoundIsAStampedMp3) {
     EXPECT_GT(mp3->DurationMs(), 50) << s.path;
     EXPECT_EQ(content::SoundMaker::ReadStamp(path), s.Stamp()) << s.path;
   }
+}
+
+// Every screen's introduction and numbered sounds of the catalogue are in
+// its lesson's Sounds folder, as do the menu's introduction and objectives.
+TEST(Generator, EveryNarrationOfTheCatalogueIsSpoken) {
+  namespace fs = std::filesystem;
+  for (const catalogue::LessonSpec& l : catalogue::Lessons()) {
+    std::string dir = std::string(VELUNTO_APP_DIR) + "/Volume7/lession" + std::to_string(l.lesson) + "/Sounds/";
+    std::vector<std::string> files = {"Caidan_Intro.mp3", "Caidan_Mubiao.mp3"};
+    for (const catalogue::ScreenSpec& s : l.screens) {
+      if (!s.narration.intro.empty()) files.push_back(s.label + "_Intro.mp3");
+      for (const catalogue::SoundSpec& n : s.narration.sounds)
+        files.push_back(s.label + "_Sd" + std::to_string(n.number) + ".mp3");
+    }
+    for (const std::string& f : files) EXPECT_TRUE(fs::exists(dir + f)) << dir + f;
+  }
+  for (const char* f : {"Sd_DJ.mp3", "Sd_Mubiao.mp3", "Baobao_Title.mp3", "Game_Title.mp3", "Qingjing_Title.mp3",
+                        "TanMi_Title.mp3"})
+    EXPECT_TRUE(fs::exists(std::string(VELUNTO_APP_DIR) + "/Volume7/Shared/Sounds/" + f)) << f;
 }
 
 // The build has run the generator; running it again finds nothing to do and

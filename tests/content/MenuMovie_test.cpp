@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "GeneratedMovie.h"
-#include "content/LessonTable.h"
+#include "Codes/Catalogue/Catalogue.h"
 #include "runtime/Stage.h"
 
 namespace {
@@ -16,9 +16,9 @@ rt::Point Centre(const rt::Item& item) {
 }
 
 TEST(MenuMovie, EveryLessonsMenuHoldsItsItemsNumberAndTitle) {
-  for (const content::LessonPlan& lesson : content::LessonTable::Plans()) {
-    SCOPED_TRACE("lesson " + std::to_string(lesson.number));
-    GeneratedMovie menu("Volume7/lession" + std::to_string(lesson.number) + "/caidan");
+  for (const catalogue::LessonSpec& lesson : catalogue::Lessons()) {
+    SCOPED_TRACE("lesson " + std::to_string(lesson.lesson));
+    GeneratedMovie menu("Volume7/lession" + std::to_string(lesson.lesson) + "/caidan");
     ASSERT_TRUE(menu.top);
     for (const char* name : {"container", "a1", "a2", "a3", "a4", "btnBack", "mubiao"}) {
       auto* item = dynamic_cast<rt::Clip*>(menu.top->Child(name));
@@ -31,7 +31,7 @@ TEST(MenuMovie, EveryLessonsMenuHoldsItsItemsNumberAndTitle) {
     ASSERT_NE(host, nullptr);
     EXPECT_EQ(host->NumChildren(), 0);
     std::vector<std::string> texts = menu.Texts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), std::to_string(lesson.number)), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::to_string(lesson.lesson)), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), lesson.title), texts.end());
   }
 }

@@ -2,38 +2,54 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
+#include "Codes/Catalogue/Catalogue.h"
 #include "GeneratedMovie.h"
-#include "content/LessonTable.h"
 #include "runtime/Stage.h"
 
 namespace {
 
 std::string Lesson(int n) { return "Volume7/lession" + std::to_string(n) + "/"; }
 
+const std::set<std::string> kStandard = {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnPrev", "btnNext"};
+
 TEST(ScreenMovie, GamesPerLessonFollowTheVolumesPlan) {
+  namespace fs = std::filesystem;
   std::map<int, int> lessonsWith;  // games -> lessons
-  for (const content::LessonPlan& l : content::LessonTable::Plans()) ++lessonsWith[l.Games()];
+  for (int n = 1; n <= 28; ++n) {
+    int games = 0;
+    while (fs::exists(std::string(VELUNTO_APP_DIR) + "/" + Lesson(n) + "game" + std::to_string(games + 1) +
+                      rt::kMovieExt))
+      ++games;
+    ++lessonsWith[games];
+  }
   EXPECT_EQ(lessonsWith, (std::map<int, int>{{4, 10}, {5, 1}, {6, 9}, {7, 5}, {8, 3}}));
 }
 
-// Every lesson folder holds exactly its screens, each bound to its class.
-TEST(ScreenMovie, EveryScreenOfEveryLessonIsBoundToItsClass) {
-  namespace fs = std::filesystem;
-  for (const content::LessonPlan& l : content::LessonTable::Plans()) {
-    int games = l.Games();
-    std::vector<std::string> movies = {"qingjing", "tanmi1", "tanmi2", "baobao"};
-    for (int g = 1; g <= games; ++g) movies.push_back("game" + std::to_string(g));
-    for (const std::string& m : movies) {
-      GeneratedMovie screen(Lesson(l.number) + m);
-      ASSERT_TRUE(screen.top) << l.number << " " << m;
-      EXPECT_EQ(screen.TopKind().className, "lession" + std::to_string(l.number) + "/" + m);
+// Every screen of the catalogue has its movie, bound to the screen's class,
+// holding as direct children exactly the standard buttons the catalogue
+// gives the screen (wired or not), each big enough to touch.
+TEST(ScreenMovie, EveryScreenMatchesTheCatalogue) {
+  for (const catalogue::LessonSpec& l : catalogue::Lessons()) {
+    for (const catalogue::ScreenSpec& s : l.screens) {
+      SCOPED_TRACE(Lesson(l.lesson) + s.movie);
+      GeneratedMovie screen(Lesson(l.lesson) + s.movie);
+      ASSERT_TRUE(screen.top);
+      EXPECT_EQ(screen.TopKind().className, s.cls);
+      std::set<std::string> expected(s.buttons.begin(), s.buttons.end());
+      expected.insert(s.inert.begin(), s.inert.end());
+      std::set<std::string> held;
+      for (const auto& child : screen.top->Children()) {
+        if (!kStandard.count(child->Name())) continue;
+        held.insert(child->Name());
+        EXPECT_GE(std::min(child->Width(), child->Height()), 60) << child->Name();
+      }
+      EXPECT_EQ(held, expected);
     }
-    EXPECT_FALSE(fs::exists(std::string(VELUNTO_APP_DIR) + "/" + Lesson(l.number) + "game" +
-                            std::to_string(games + 1) + rt::kMovieExt))
-        << l.number;
   }
 }
 
@@ -45,26 +61,20 @@ struct ChainCase {
 
 class ScreenChain : public ::testing::TestWithParam<ChainCase> {};
 
-TEST_P(ScreenChain, HoldsTheStandardButtonsOfItsPlaceInTheChain) {
+TEST_P(ScreenChain, HoldsPrevAndNextByItsPlaceInTheChain) {
   const ChainCase& c = GetParam();
   GeneratedMovie screen(Lesson(c.lesson) + c.movie);
   ASSERT_TRUE(screen.top);
-  for (const char* name : {"btnIntro", "btnReturn", "btnRestart", "btnCheck"}) {
-    rt::Item* b = screen.top->Child(name);
-    ASSERT_NE(b, nullptr) << name;
-    EXPECT_GE(std::min(b->Width(), b->Height()), 60) << name;
-  }
   EXPECT_EQ(screen.top->HasChild("btnPrev"), c.prev);
   EXPECT_EQ(screen.top->HasChild("btnNext"), c.next);
 }
 
-// Lesson 5 has four games, lesson 28 eight.
+// Lesson 5 has four games, lesson 8 eight.
 INSTANTIATE_TEST_SUITE_P(Lessons, ScreenChain,
-                         ::testing::Values(ChainCase{5, "qingjing", false, false}, ChainCase{5, "tanmi1", false, true},
-                                           ChainCase{5, "tanmi2", true, false}, ChainCase{5, "game1", false, true},
-                                           ChainCase{5, "game2", true, true}, ChainCase{5, "game3", true, true},
-                                           ChainCase{5, "game4", true, false}, ChainCase{5, "baobao", false, false},
-                                           ChainCase{28, "game7", true, true}, ChainCase{28, "game8", true, false}),
+                         ::testing::Values(ChainCase{5, "tanmi1", false, true}, ChainCase{5, "tanmi2", true, false},
+                                           ChainCase{5, "game1", false, true}, ChainCase{5, "game2", true, true},
+                                           ChainCase{5, "game3", true, true}, ChainCase{5, "game4", true, false},
+                                           ChainCase{8, "game7", true, true}, ChainCase{8, "game8", true, false}),
                          [](const ::testing::TestParamInfo<ChainCase>& i) {
                            return "lession" + std::to_string(i.param.lesson) + "_" + i.param.movie;
                          });

@@ -47,34 +47,34 @@ std::string Run(const Value& nums) {
 
 // Which part of the game screens a class belongs to.
 std::string GameGroup(const ScreenSpec& s) {
-  if (s.form == "pictures and sounds" || s.form == "one slot") return "3.7";
+  if (s.form == "pictures and sounds" || s.form == "one slot") return "click games";
   for (const MechanicSpec& m : s.mechanics) {
     const std::string& c = m.cls;
     if (c.rfind("Click_", 0) == 0 || c.rfind("Print_", 0) == 0 || c.rfind("Link_", 0) == 0 || c == "DrawingBoard")
-      return "3.7";
+      return "click games";
   }
-  if (!s.mechanics.empty() && s.mechanics[0].cls == "Drag_FillNumCopy") return "3.8";
-  return "3.5";
+  if (!s.mechanics.empty() && s.mechanics[0].cls == "Drag_FillNumCopy") return "copy games";
+  return "slot games";
 }
 
-std::string FormOf35(const ScreenSpec& s) {
-  if (s.mechanics.empty()) return "J";
+std::string SlotForm(const ScreenSpec& s) {
+  if (s.mechanics.empty()) return "look and tell";
   const MechanicSpec& m = s.mechanics[0];
   const Value& a = m.args;
-  if (s.mechanics.size() == 2) return "F";
-  if (m.cls == "Drag_Free_NoCopy") return "G";
-  if (m.cls == "Drag_Free_NoCopy_PinBanV5") return "H";
-  if (m.cls == "Drag_Free_NoCopy_CountArea") return "I";
-  if (m.cls == "Drag_FillNum") return a["_isTransform"].get<bool>() ? "E2" : "E1";
-  if (s.check.kind == Kind::Own) return "D";
-  if (!s.check.calls.empty() && s.check.calls[0].op == "Check2") return "C";
-  if (s.check.kind == Kind::AnyOf) return "B";
-  if (a["_btnCount"] != -1) return "A3";
-  if (m.cls == "Drag_Fill2") return "A2";
-  return "A1";
+  if (s.mechanics.size() == 2) return "numbers with slots";
+  if (m.cls == "Drag_Free_NoCopy") return "free board";
+  if (m.cls == "Drag_Free_NoCopy_PinBanV5") return "shape board";
+  if (m.cls == "Drag_Free_NoCopy_CountArea") return "counting board";
+  if (m.cls == "Drag_FillNum") return a["_isTransform"].get<bool>() ? "numbered slots, transform" : "numbered slots";
+  if (s.check.kind == Kind::Own) return "slots, own rule";
+  if (!s.check.calls.empty() && s.check.calls[0].op == "Check2") return "slots, answer sets";
+  if (s.check.kind == Kind::AnyOf) return "slots, two answers";
+  if (a["_btnCount"] != -1) return "slots, extra pieces";
+  if (m.cls == "Drag_Fill2") return "slots in order, second class";
+  return "slots in order";
 }
 
-std::string FormOf38(const ScreenSpec& s) {
+std::string CopyForm(const ScreenSpec& s) {
   if (s.mechanics.size() == 2 && s.mechanics[1].cls != "Drag_Free_NoCopy") return "copy and slot filling";
   if (s.check.kind == Kind::Own) return "own rule";
   if (s.check.kind == Kind::AnyOf) return "any of " + std::to_string(s.check.calls.size()) + " lists";
@@ -127,41 +127,41 @@ std::map<std::string, int> Count() {
       }
       if (!IsGame(s)) continue;
       const std::string group = GameGroup(s);
-      ++n["games " + group];
-      if (s.movie == "game1") ++n["games " + group + " game1"];
-      if (group == "3.5") ++n["3.5 form " + FormOf35(s)];
-      if (group == "3.7") {
-        std::string k = "3.7 kind " + Classes(s) + ", " + catalogue::KindName(s.check.kind);
+      ++n["games: " + group];
+      if (s.movie == "game1") ++n["games: " + group + " game1"];
+      if (group == "slot games") ++n["slot game " + SlotForm(s)];
+      if (group == "click games") {
+        std::string k = "click game " + Classes(s) + ", " + catalogue::KindName(s.check.kind);
         if (s.check.kind == Kind::AllOf) {
           k += " order";
           for (const auto& c : s.check.calls) k += " " + s.mechanics[static_cast<size_t>(c.mechanic)].cls;
         }
         if (s.check.kind == Kind::AnyOf) k += " of " + std::to_string(s.check.calls.size());
         ++n[k];
-        if (s.form == "pictures and sounds") ++n["3.7 pictures and sounds on " + s.movie];
+        if (s.form == "pictures and sounds") ++n["click games: pictures and sounds on " + s.movie];
         for (const MechanicSpec& m : s.mechanics) {
           if (m.cls == "Click_SwitchV2")
-            ++n["3.7 Click_SwitchV2 default " + m.args["_btnDefaultFrame"].dump() + " jump " +
+            ++n["click games: Click_SwitchV2 default " + m.args["_btnDefaultFrame"].dump() + " jump " +
                 m.args["_btnJumpFrame"].dump()];
-          if (m.cls == "DrawingBoard") ++n["3.7 board index " + m.args["boardIndex"].dump()];
+          if (m.cls == "DrawingBoard") ++n["click games: board index " + m.args["boardIndex"].dump()];
         }
       }
-      if (group == "3.8") {
+      if (group == "copy games") {
         const Value& a = s.mechanics[0].args;
         const int areas = static_cast<int>(a["_ans"].size());
         const int tiles = static_cast<int>(a["btnNums"].size());
         const Value& limits = a["_limits"];
-        ++n["3.8 form " + FormOf38(s)];
-        ++n["3.8 label " + s.label];
-        if (s.title) ++n["3.8 playing the title"];
-        if (s.next.empty()) ++n["3.8 ending the chain"];
-        ++n["3.8 tiles " + Run(a["btnNums"])];
-        ++n["3.8 tray of " + std::to_string(tiles)];
+        ++n["copy game form " + CopyForm(s)];
+        ++n["copy game label " + s.label];
+        if (s.title) ++n["copy game playing the title"];
+        if (s.next.empty()) ++n["copy game ending the chain"];
+        ++n["copy game tiles " + Run(a["btnNums"])];
+        ++n["copy game tray of " + std::to_string(tiles)];
         const int limit = limits.front();
-        ++n[limit == areas ? std::string("3.8 limit equal to areas") : "3.8 limit " + std::to_string(limit)];
-        if (static_cast<int>(limits.size()) > tiles) ++n["3.8 more limits than tiles"];
-        if (static_cast<int>(limits.size()) < tiles) ++n["3.8 fewer limits than tiles"];
-        ++n["3.8 areas " + std::to_string(areas)];
+        ++n[limit == areas ? std::string("copy game limit equal to areas") : "copy game limit " + std::to_string(limit)];
+        if (static_cast<int>(limits.size()) > tiles) ++n["copy game more limits than tiles"];
+        if (static_cast<int>(limits.size()) < tiles) ++n["copy game fewer limits than tiles"];
+        ++n["copy game areas " + std::to_string(areas)];
       }
     }
   }
@@ -251,26 +251,26 @@ const std::map<std::string, int> kTarget = {
     {"building: texts", 1},
     {"building: to top", 2},
     // game screens by part
-    {"games 3.5", 42},
-    {"games 3.7", 58},
-    {"games 3.8", 57},
-    {"games 3.5 game1", 9},
-    {"games 3.7 game1", 11},
-    {"games 3.8 game1", 8},
+    {"games: slot games", 42},
+    {"games: click games", 58},
+    {"games: copy games", 57},
+    {"games: slot games game1", 9},
+    {"games: click games game1", 11},
+    {"games: copy games game1", 8},
     // slot filling and free placement
-    {"3.5 form A1", 9},
-    {"3.5 form A2", 1},
-    {"3.5 form A3", 1},
-    {"3.5 form B", 1},
-    {"3.5 form C", 3},
-    {"3.5 form D", 1},
-    {"3.5 form E1", 16},
-    {"3.5 form E2", 1},
-    {"3.5 form F", 2},
-    {"3.5 form G", 4},
-    {"3.5 form H", 1},
-    {"3.5 form I", 1},
-    {"3.5 form J", 1},
+    {"slot game slots in order", 9},
+    {"slot game slots in order, second class", 1},
+    {"slot game slots, extra pieces", 1},
+    {"slot game slots, two answers", 1},
+    {"slot game slots, answer sets", 3},
+    {"slot game slots, own rule", 1},
+    {"slot game numbered slots", 16},
+    {"slot game numbered slots, transform", 1},
+    {"slot game numbers with slots", 2},
+    {"slot game free board", 4},
+    {"slot game shape board", 1},
+    {"slot game counting board", 1},
+    {"slot game look and tell", 1},
     // baobao screens
     {"baobao: Drag_Fill, single", 3},
     {"baobao: Drag_Fill, single 0,1,-1,-1", 1},
@@ -288,90 +288,90 @@ const std::map<std::string, int> kTarget = {
     {"baobao: unwired Next and Prev", 3},
     {"baobao: unwired Next only", 1},
     // switching, colouring, linking and drawing
-    {"3.7 kind Click_Switch, single", 1},
-    {"3.7 kind Click_SwitchV2, single", 12},
-    {"3.7 kind Print_Color2, single", 5},
-    {"3.7 kind Print_Color2, anyOf of 4", 1},
-    {"3.7 kind Print_Color2, unwired", 1},
-    {"3.7 kind Print_Color5, single", 1},
-    {"3.7 kind Link_Single, single", 9},
-    {"3.7 kind Link_Single4, single", 1},
-    {"3.7 kind DrawingBoard, unwired", 8},
-    {"3.7 kind Print_Color2+Click_Switch, allOf order Print_Color2 Click_Switch", 1},
-    {"3.7 kind Print_Color2+Link_Single, allOf order Print_Color2 Link_Single", 1},
-    {"3.7 kind Link_Single4+DrawingBoard, single", 1},
-    {"3.7 kind Drag_FillNum+Click_SwitchV2, allOf order Drag_FillNum Click_SwitchV2", 1},
-    {"3.7 kind Drag_FillNum+Click_SwitchV2, allOf order Click_SwitchV2 Drag_FillNum", 1},
-    {"3.7 kind Drag_FillNum+Print_Color2+Click_SwitchV2, allOf order Drag_FillNum Click_SwitchV2 Print_Color2", 1},
-    {"3.7 kind Drag_FillNumCopy+Click_SwitchV2, allOf order Drag_FillNumCopy Click_SwitchV2", 2},
-    {"3.7 kind Drag_FillNum+Click_SwitchColorV2, allOf order Drag_FillNum Click_SwitchColorV2", 1},
-    {"3.7 kind Print_Color2+Drag_Free_NoCopy, unwired", 1},
-    {"3.7 kind Drag_FillNumCopy+Print_Color2, allOf order Drag_FillNumCopy Print_Color2", 1},
-    {"3.7 kind Drag_Fill+Print_Color2, allOf order Print_Color2 Drag_Fill", 1},
-    {"3.7 kind Drag_FillNum+Print_Color2, allOf order Print_Color2 Drag_FillNum", 1},
-    {"3.7 kind Link_Multi+Drag_FillNumCopy, allOf order Link_Multi Drag_FillNumCopy", 1},
-    {"3.7 kind Drag_FillNumCopy+Link_Single, allOf order Drag_FillNumCopy Link_Single", 1},
-    {"3.7 kind Link_Single+Drag_FillNum, allOf order Link_Single Drag_FillNum", 1},
-    {"3.7 kind Drag_FillNum+DrawingBoard, unwired", 1},
-    {"3.7 kind Drag_Fill2, single", 1},
-    {"3.7 kind none, nothing", 1},
-    {"3.7 pictures and sounds on game7", 1},
-    {"3.7 Click_SwitchV2 default 1 jump 2", 9},
-    {"3.7 Click_SwitchV2 default 2 jump 1", 8},
-    {"3.7 board index -1", 2},
-    {"3.7 board index 1", 8},
+    {"click game Click_Switch, single", 1},
+    {"click game Click_SwitchV2, single", 12},
+    {"click game Print_Color2, single", 5},
+    {"click game Print_Color2, anyOf of 4", 1},
+    {"click game Print_Color2, unwired", 1},
+    {"click game Print_Color5, single", 1},
+    {"click game Link_Single, single", 9},
+    {"click game Link_Single4, single", 1},
+    {"click game DrawingBoard, unwired", 8},
+    {"click game Print_Color2+Click_Switch, allOf order Print_Color2 Click_Switch", 1},
+    {"click game Print_Color2+Link_Single, allOf order Print_Color2 Link_Single", 1},
+    {"click game Link_Single4+DrawingBoard, single", 1},
+    {"click game Drag_FillNum+Click_SwitchV2, allOf order Drag_FillNum Click_SwitchV2", 1},
+    {"click game Drag_FillNum+Click_SwitchV2, allOf order Click_SwitchV2 Drag_FillNum", 1},
+    {"click game Drag_FillNum+Print_Color2+Click_SwitchV2, allOf order Drag_FillNum Click_SwitchV2 Print_Color2", 1},
+    {"click game Drag_FillNumCopy+Click_SwitchV2, allOf order Drag_FillNumCopy Click_SwitchV2", 2},
+    {"click game Drag_FillNum+Click_SwitchColorV2, allOf order Drag_FillNum Click_SwitchColorV2", 1},
+    {"click game Print_Color2+Drag_Free_NoCopy, unwired", 1},
+    {"click game Drag_FillNumCopy+Print_Color2, allOf order Drag_FillNumCopy Print_Color2", 1},
+    {"click game Drag_Fill+Print_Color2, allOf order Print_Color2 Drag_Fill", 1},
+    {"click game Drag_FillNum+Print_Color2, allOf order Print_Color2 Drag_FillNum", 1},
+    {"click game Link_Multi+Drag_FillNumCopy, allOf order Link_Multi Drag_FillNumCopy", 1},
+    {"click game Drag_FillNumCopy+Link_Single, allOf order Drag_FillNumCopy Link_Single", 1},
+    {"click game Link_Single+Drag_FillNum, allOf order Link_Single Drag_FillNum", 1},
+    {"click game Drag_FillNum+DrawingBoard, unwired", 1},
+    {"click game Drag_Fill2, single", 1},
+    {"click game none, nothing", 1},
+    {"click games: pictures and sounds on game7", 1},
+    {"click games: Click_SwitchV2 default 1 jump 2", 9},
+    {"click games: Click_SwitchV2 default 2 jump 1", 8},
+    {"click games: board index -1", 2},
+    {"click games: board index 1", 8},
     // copy filling
-    {"3.8 form single answer", 33},
-    {"3.8 form any of 2 lists", 7},
-    {"3.8 form any of 4 lists", 9},
-    {"3.8 form copy and slot filling", 2},
-    {"3.8 form own rule", 6},
-    {"3.8 label Game1", 8},
-    {"3.8 label Game2", 7},
-    {"3.8 label Game3", 12},
-    {"3.8 label Game4", 10},
-    {"3.8 label Game5", 9},
-    {"3.8 label Game6", 7},
-    {"3.8 label Game7", 3},
-    {"3.8 label Game8", 1},
-    {"3.8 playing the title", 8},
-    {"3.8 ending the chain", 7},
-    {"3.8 tiles 1-20", 25},
-    {"3.8 tiles 1-10", 14},
-    {"3.8 tiles 1-12", 2},
-    {"3.8 tiles 1-15", 2},
-    {"3.8 tiles 1-16", 2},
-    {"3.8 tiles 0-10", 2},
-    {"3.8 tiles 1-5", 1},
-    {"3.8 tiles 1-9", 1},
-    {"3.8 tiles 1-14", 1},
-    {"3.8 tiles 0-19", 1},
-    {"3.8 tiles 2-10", 1},
-    {"3.8 tiles 10-18", 1},
-    {"3.8 tiles 13-20", 1},
-    {"3.8 tiles 1,2,3,4,5,0", 2},
-    {"3.8 tiles 1,3,4,5,6,7,8,9,0", 1},
-    {"3.8 tray of 20", 26},
-    {"3.8 tray of 10", 14},
-    {"3.8 limit equal to areas", 40},
-    {"3.8 limit 6", 13},
-    {"3.8 limit 15", 2},
-    {"3.8 limit 4", 1},
-    {"3.8 limit 2", 1},
-    {"3.8 more limits than tiles", 3},
-    {"3.8 fewer limits than tiles", 1},
-    {"3.8 areas 2", 2},
-    {"3.8 areas 3", 14},
-    {"3.8 areas 4", 7},
-    {"3.8 areas 6", 10},
-    {"3.8 areas 8", 2},
-    {"3.8 areas 9", 3},
-    {"3.8 areas 10", 2},
-    {"3.8 areas 12", 11},
-    {"3.8 areas 15", 2},
-    {"3.8 areas 16", 1},
-    {"3.8 areas 18", 2},
-    {"3.8 areas 19", 1},
+    {"copy game form single answer", 33},
+    {"copy game form any of 2 lists", 7},
+    {"copy game form any of 4 lists", 9},
+    {"copy game form copy and slot filling", 2},
+    {"copy game form own rule", 6},
+    {"copy game label Game1", 8},
+    {"copy game label Game2", 7},
+    {"copy game label Game3", 12},
+    {"copy game label Game4", 10},
+    {"copy game label Game5", 9},
+    {"copy game label Game6", 7},
+    {"copy game label Game7", 3},
+    {"copy game label Game8", 1},
+    {"copy game playing the title", 8},
+    {"copy game ending the chain", 7},
+    {"copy game tiles 1-20", 25},
+    {"copy game tiles 1-10", 14},
+    {"copy game tiles 1-12", 2},
+    {"copy game tiles 1-15", 2},
+    {"copy game tiles 1-16", 2},
+    {"copy game tiles 0-10", 2},
+    {"copy game tiles 1-5", 1},
+    {"copy game tiles 1-9", 1},
+    {"copy game tiles 1-14", 1},
+    {"copy game tiles 0-19", 1},
+    {"copy game tiles 2-10", 1},
+    {"copy game tiles 10-18", 1},
+    {"copy game tiles 13-20", 1},
+    {"copy game tiles 1,2,3,4,5,0", 2},
+    {"copy game tiles 1,3,4,5,6,7,8,9,0", 1},
+    {"copy game tray of 20", 26},
+    {"copy game tray of 10", 14},
+    {"copy game limit equal to areas", 40},
+    {"copy game limit 6", 13},
+    {"copy game limit 15", 2},
+    {"copy game limit 4", 1},
+    {"copy game limit 2", 1},
+    {"copy game more limits than tiles", 3},
+    {"copy game fewer limits than tiles", 1},
+    {"copy game areas 2", 2},
+    {"copy game areas 3", 14},
+    {"copy game areas 4", 7},
+    {"copy game areas 6", 10},
+    {"copy game areas 8", 2},
+    {"copy game areas 9", 3},
+    {"copy game areas 10", 2},
+    {"copy game areas 12", 11},
+    {"copy game areas 15", 2},
+    {"copy game areas 16", 1},
+    {"copy game areas 18", 2},
+    {"copy game areas 19", 1},
 };
 
 TEST(Census, MatchesTheTargetTable) {
@@ -384,7 +384,7 @@ TEST(Census, MatchesTheTargetTable) {
   }
   for (const auto& [key, have] : got)
     if (!kTarget.count(key) && key.rfind("classes not wiring", 0) != 0 &&
-        key.rfind("3.8 tray of", 0) != 0)
+        key.rfind("copy game tray of", 0) != 0)
       diff << "  unexpected " << key << ": " << have << "\n";
   EXPECT_TRUE(diff.str().empty()) << "census differences:\n" << diff.str();
 }

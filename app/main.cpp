@@ -16,6 +16,8 @@
 #include <sstream>
 #include <string>
 
+#include "ToggleButton.h"
+#include "runtime/ClassRegistry.h"
 #include "runtime/HeadlessBackend.h"
 #include "runtime/Holder.h"
 #include "runtime/Log.h"
@@ -201,6 +203,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   rt::Log::Write("velunto: application folder " + appFolder.string());
+
+  // The classes that movie kinds can be bound to.
+  rt::ClassRegistry classes;
+  classes.Register<ToggleButton>(ToggleButton::kClassName);
 
   Show show;
   if (!o.movie.empty()) show.moviePath = Locate(o.movie, appFolder);

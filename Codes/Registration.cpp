@@ -1,22 +1,39 @@
 #include "Registration.h"
 
+#include <set>
+
+#include "Codes/Catalogue/Catalogue.h"
 #include "Index.h"
 #include "LessonScreen.h"
 #include "Velunto/Wrong.h"
-#include "Volume.h"
 #include "runtime/ClassRegistry.h"
 
 namespace Codes {
 
+namespace {
+ScreenFrame FrameOf(const catalogue::ScreenSpec& s) {
+  ScreenFrame f;
+  f.movie = s.movie;
+  f.label = s.label;
+  f.title = s.title;
+  f.prev = s.prev;
+  f.next = s.next;
+  f.buttons = s.buttons;
+  return f;
+}
+}  // namespace
+
 void RegisterClasses(rt::ClassRegistry& registry) {
   registry.Register<Index>("Index");
   registry.Register<Velunto::Wrong>(Velunto::Wrong::kClassName);
-  for (int lesson = 1; lesson <= Volume::lessons; ++lesson) {
-    int games = Volume::Games(lesson);
-    for (const std::string& movie : ScreenFrame::Movies(games)) {
-      ScreenFrame frame = ScreenFrame::For(movie, games);
-      registry.Register("lession" + std::to_string(lesson) + "/" + movie,
-                        [frame] { return std::make_shared<LessonScreen>(frame); });
+  // One class per distinct screen class of the catalogue; a screen that uses
+  // another lesson's class is bound to that class by its movie.
+  std::set<std::string> done;
+  for (const catalogue::LessonSpec& lesson : catalogue::Lessons()) {
+    for (const catalogue::ScreenSpec& screen : lesson.screens) {
+      if (!done.insert(screen.cls).second) continue;
+      ScreenFrame frame = FrameOf(screen);
+      registry.Register(screen.cls, [frame] { return std::make_shared<LessonScreen>(frame); });
     }
   }
 }

@@ -62,8 +62,8 @@ Generator::Summary Generator::Run(const std::vector<LessonPlan>& lessons) const 
     for (const ScreenPlan& screen : l.screens) Save({dir + screen.movie + ext, ScreenMovie::Build(l, screen)}, s, made);
   }
 
-  std::vector<SoundSpec> sounds = SoundList::For(lessons);
-  for (const SoundSpec& spec : sounds) made.insert((fs::path(opt_.outDir) / spec.path).lexically_normal().string());
+  std::vector<SoundRecipe> sounds = SoundList::For(lessons);
+  for (const SoundRecipe& recipe : sounds) made.insert((fs::path(opt_.outDir) / recipe.path).lexically_normal().string());
   if (opt_.sounds) {
     SoundMaker maker(opt_.outDir, opt_.workDir, opt_.jobs);
     SoundMaker::Result r = maker.Make(sounds);

@@ -30,9 +30,6 @@ struct LessonPlan {
   std::string menuIntro;   // Caidan_Intro.mp3
   std::string objectives;  // Caidan_Mubiao.mp3
   std::vector<ScreenPlan> screens;
-
-  int Games() const;
-  const ScreenPlan* Screen(const std::string& movie) const;
 };
 
 }  // namespace content

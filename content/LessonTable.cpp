@@ -51,20 +51,20 @@ std::string ScreenTitle(const std::string& movie) {
   return "Game " + movie.substr(4);
 }
 
-ScreenPlan FromCatalogue(const catalogue::ScreenSpec& spec) {
+ScreenPlan FromCatalogue(const auto& entry) {
   ScreenPlan s;
-  s.movie = spec.movie;
-  s.cls = spec.cls;
-  s.label = spec.label;
-  s.title = ScreenTitle(spec.movie);
-  s.prev = spec.prev;
-  s.next = spec.next;
+  s.movie = entry.movie;
+  s.cls = entry.cls;
+  s.label = entry.label;
+  s.title = ScreenTitle(entry.movie);
+  s.prev = entry.prev;
+  s.next = entry.next;
   // The movie holds every standard button of the screen, wired or not.
-  s.buttons = spec.buttons;
-  for (const std::string& b : spec.inert)
+  s.buttons = entry.buttons;
+  for (const std::string& b : entry.inert)
     if (std::find(s.buttons.begin(), s.buttons.end(), b) == s.buttons.end()) s.buttons.push_back(b);
-  s.intro = spec.narration.intro;
-  for (const catalogue::SoundSpec& n : spec.narration.sounds) s.sounds.push_back({n.number, n.text});
+  s.intro = entry.narration.intro;
+  for (const auto& n : entry.narration.sounds) s.sounds.push_back({n.number, n.text});
   return s;
 }
 
@@ -75,13 +75,13 @@ const std::vector<LessonPlan>& LessonTable::Plans() {
     const auto& lessons = catalogue::Lessons();
     if (lessons.size() != kLessons) throw std::logic_error("the catalogue does not hold 28 lessons");
     std::vector<LessonPlan> v;
-    for (const catalogue::LessonSpec& l : lessons) {
+    for (const auto& l : lessons) {
       LessonPlan p;
       p.number = l.lesson;
       p.title = l.title;
       p.menuIntro = "Lesson " + std::to_string(l.lesson) + ". " + l.title + ". Pick a picture to start.";
       p.objectives = kObjectives[l.lesson - 1];
-      for (const catalogue::ScreenSpec& s : l.screens) p.screens.push_back(FromCatalogue(s));
+      for (const auto& s : l.screens) p.screens.push_back(FromCatalogue(s));
       v.push_back(std::move(p));
     }
     return v;

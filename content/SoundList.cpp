@@ -9,8 +9,8 @@ namespace content {
 
 namespace {
 
-SoundSpec Speech(std::string path, std::string text) {
-  SoundSpec s;
+SoundRecipe Speech(std::string path, std::string text) {
+  SoundRecipe s;
   s.path = std::move(path);
   s.text = std::move(text);
   return s;
@@ -21,11 +21,11 @@ SoundSpec Speech(std::string path, std::string text) {
 std::string SoundList::CheerFile(int k) { return "dui" + std::to_string(k) + ".mp3"; }
 std::string SoundList::TryAgainFile() { return "cuo.mp3"; }
 
-std::vector<SoundSpec> SoundList::For(const std::vector<LessonPlan>& lessons) {
+std::vector<SoundRecipe> SoundList::For(const std::vector<LessonPlan>& lessons) {
   const std::string shared = "Volume7/Shared/Sounds/", movies = "Volume7/Shared/Movies/";
-  std::vector<SoundSpec> v;
-  SoundSpec click;
-  click.source = SoundSpec::Source::Click;
+  std::vector<SoundRecipe> v;
+  SoundRecipe click;
+  click.source = SoundRecipe::Source::Click;
   click.path = shared + "Sd_DJ.mp3";
   v.push_back(click);
   v.push_back(Speech(shared + "Sd_Mubiao.mp3", "Here is what we will learn."));
@@ -35,13 +35,13 @@ std::vector<SoundSpec> SoundList::For(const std::vector<LessonPlan>& lessons) {
   v.push_back(Speech(shared + "TanMi_Title.mp3", "Let's explore!"));
 
   for (int k = 1; k <= CheerMovie::kCount; ++k) {
-    SoundSpec s = Speech(movies + CheerFile(k), CheerMovie::CheerText(k));
+    SoundRecipe s = Speech(movies + CheerFile(k), CheerMovie::CheerText(k));
     s.pitch = 70;  // a bright, happy voice
     s.speed = 150;
     s.amplitude = 130;
     v.push_back(s);
   }
-  SoundSpec again = Speech(movies + TryAgainFile(), TryAgainMovie::Text());
+  SoundRecipe again = Speech(movies + TryAgainFile(), TryAgainMovie::Text());
   again.pitch = 45;  // soft and calm
   again.speed = 125;
   again.amplitude = 90;

@@ -76,13 +76,13 @@ std::string SoundMaker::ReadStamp(const std::string& path) {
   return comment.substr(0, comment.find('\0'));
 }
 
-std::string SoundMaker::MakeOne(const SoundSpec& spec, int slot) const {
+std::string SoundMaker::MakeOne(const SoundRecipe& recipe, int slot) const {
   std::string base = workDir_ + "/sound" + std::to_string(slot);
   std::string wav = base + ".wav", mp3 = base + ".mp3", log = base + ".log";
   std::error_code ec;
   for (const std::string& f : {wav, mp3, log}) fs::remove(f, ec);
-  std::string stamp = spec.Stamp();
-  for (auto cmd : spec.Commands()) {
+  std::string stamp = recipe.Stamp();
+  for (auto cmd : recipe.Commands()) {
     for (std::string& arg : cmd) {
       if (arg == "{wav}") arg = wav;
       else if (arg == "{mp3}") arg = mp3;
@@ -92,24 +92,24 @@ std::string SoundMaker::MakeOne(const SoundSpec& spec, int slot) const {
     if (rc != 0) {
       std::string out = ReadText(log);
       if (out.size() > 300) out = out.substr(0, 300) + "...";
-      return spec.path + ": " + cmd.front() + (rc < 0 ? " could not be run" : " failed with status " + std::to_string(rc)) +
+      return recipe.path + ": " + cmd.front() + (rc < 0 ? " could not be run" : " failed with status " + std::to_string(rc)) +
              (out.empty() ? "" : ": " + out);
     }
   }
-  if (!fs::exists(mp3, ec) || fs::file_size(mp3, ec) <= 128) return spec.path + ": lame wrote no sound";
-  fs::path target = fs::path(outDir_) / spec.path;
+  if (!fs::exists(mp3, ec) || fs::file_size(mp3, ec) <= 128) return recipe.path + ": lame wrote no sound";
+  fs::path target = fs::path(outDir_) / recipe.path;
   fs::create_directories(target.parent_path(), ec);
   fs::rename(mp3, target, ec);
   if (ec) {
     ec.clear();
     fs::copy_file(mp3, target, fs::copy_options::overwrite_existing, ec);
-    if (ec) return spec.path + ": cannot write it: " + ec.message();
+    if (ec) return recipe.path + ": cannot write it: " + ec.message();
   }
   for (const std::string& f : {wav, mp3, log}) fs::remove(f, ec);
   return "";
 }
 
-SoundMaker::Result SoundMaker::Make(const std::vector<SoundSpec>& sounds) const {
+SoundMaker::Result SoundMaker::Make(const std::vector<SoundRecipe>& sounds) const {
   Result r;
   std::vector<size_t> todo;
   for (size_t i = 0; i < sounds.size(); ++i) {

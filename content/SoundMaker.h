@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "content/SoundSpec.h"
+#include "content/SoundRecipe.h"
 
 namespace content {
 
-// Makes MP3 files from their specs, several at a time. A file whose tag
-// already holds the spec's stamp is left alone; every other file is made in
+// Makes MP3 files from their recipes, several at a time. A file whose tag
+// already holds the recipe's stamp is left alone; every other file is made in
 // a working folder, checked (each program's exit status, a non-empty MP3)
 // and only then moved into place, so a failure never leaves a broken file.
 class SoundMaker {
@@ -26,11 +26,11 @@ class SoundMaker {
   // The stamp kept in an MP3's tag ("" when it has none).
   static std::string ReadStamp(const std::string& path);
 
-  Result Make(const std::vector<SoundSpec>& sounds) const;
+  Result Make(const std::vector<SoundRecipe>& sounds) const;
 
  private:
   // Makes one sound; "" on success, else what went wrong.
-  std::string MakeOne(const SoundSpec& spec, int slot) const;
+  std::string MakeOne(const SoundRecipe& recipe, int slot) const;
 
   std::string outDir_;
   std::string workDir_;

@@ -30,7 +30,7 @@ std::map<std::string, fs::file_time_type> Times(const fs::path& root) {
 TEST(Generator, EverySoundIsAStampedMp3) {
   auto sounds = content::SoundList::For(content::LessonTable::Plans());
   EXPECT_GT(sounds.size(), 300u);
-  for (const content::SoundSpec& s : sounds) {
+  for (const content::SoundRecipe& s : sounds) {
     std::string path = std::string(VELUNTO_APP_DIR) + "/" + s.path;
     auto mp3 = rt::Mp3Info::Read(path);
     ASSERT_TRUE(mp3) << s.path;
@@ -43,12 +43,12 @@ TEST(Generator, EverySoundIsAStampedMp3) {
 // its lesson's Sounds folder, as do the menu's introduction and objectives.
 TEST(Generator, EveryNarrationOfTheCatalogueIsSpoken) {
   namespace fs = std::filesystem;
-  for (const catalogue::LessonSpec& l : catalogue::Lessons()) {
+  for (const auto& l : catalogue::Lessons()) {
     std::string dir = std::string(VELUNTO_APP_DIR) + "/Volume7/lession" + std::to_string(l.lesson) + "/Sounds/";
     std::vector<std::string> files = {"Caidan_Intro.mp3", "Caidan_Mubiao.mp3"};
-    for (const catalogue::ScreenSpec& s : l.screens) {
+    for (const auto& s : l.screens) {
       if (!s.narration.intro.empty()) files.push_back(s.label + "_Intro.mp3");
-      for (const catalogue::SoundSpec& n : s.narration.sounds)
+      for (const auto& n : s.narration.sounds)
         files.push_back(s.label + "_Sd" + std::to_string(n.number) + ".mp3");
     }
     for (const std::string& f : files) EXPECT_TRUE(fs::exists(dir + f)) << dir + f;

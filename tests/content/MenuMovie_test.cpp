@@ -16,7 +16,7 @@ rt::Point Centre(const rt::Item& item) {
 }
 
 TEST(MenuMovie, EveryLessonsMenuHoldsItsItemsNumberAndTitle) {
-  for (const catalogue::LessonSpec& lesson : catalogue::Lessons()) {
+  for (const auto& lesson : catalogue::Lessons()) {
     SCOPED_TRACE("lesson " + std::to_string(lesson.lesson));
     GeneratedMovie menu("Volume7/lession" + std::to_string(lesson.lesson) + "/caidan");
     ASSERT_TRUE(menu.top);

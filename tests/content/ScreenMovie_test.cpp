@@ -34,8 +34,8 @@ TEST(ScreenMovie, GamesPerLessonFollowTheVolumesPlan) {
 // holding as direct children exactly the standard buttons the catalogue
 // gives the screen (wired or not), each big enough to touch.
 TEST(ScreenMovie, EveryScreenMatchesTheCatalogue) {
-  for (const catalogue::LessonSpec& l : catalogue::Lessons()) {
-    for (const catalogue::ScreenSpec& s : l.screens) {
+  for (const auto& l : catalogue::Lessons()) {
+    for (const auto& s : l.screens) {
       SCOPED_TRACE(Lesson(l.lesson) + s.movie);
       GeneratedMovie screen(Lesson(l.lesson) + s.movie);
       ASSERT_TRUE(screen.top);

@@ -1,4 +1,4 @@
-#include "content/SoundSpec.h"
+#include "content/SoundRecipe.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kRecipeVersion = "1";
 }  // namespace
 
-std::vector<std::vector<std::string>> SoundSpec::Commands() const {
+std::vector<std::vector<std::string>> SoundRecipe::Commands() const {
   std::vector<std::vector<std::string>> c;
   if (source == Source::Speech) {
     c.push_back({"espeak-ng", "-v", voice, "-s", std::to_string(speed), "-p", std::to_string(pitch), "-a",
@@ -25,7 +25,7 @@ std::vector<std::vector<std::string>> SoundSpec::Commands() const {
   return c;
 }
 
-std::string SoundSpec::Stamp() const {
+std::string SoundRecipe::Stamp() const {
   uint64_t h = 1469598103934665603ull;  // FNV-1a
   auto mix = [&h](const std::string& s) {
     for (unsigned char ch : s) {
@@ -43,7 +43,7 @@ std::string SoundSpec::Stamp() const {
   return buf;
 }
 
-std::vector<std::string> SoundSpec::Tools() const {
+std::vector<std::string> SoundRecipe::Tools() const {
   std::vector<std::string> t;
   for (const auto& cmd : Commands()) t.push_back(cmd.front());
   return t;

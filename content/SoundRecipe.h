@@ -7,7 +7,7 @@ namespace content {
 
 // One MP3 file of the volume and how it is made: spoken by espeak-ng, or a
 // short tone made by sox; either way encoded by lame.
-struct SoundSpec {
+struct SoundRecipe {
   enum class Source { Speech, Click };
   Source source = Source::Speech;
   std::string path;  // relative to the output folder

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <set>
 
 #include "Codes/Catalogue/Catalogue.h"
@@ -58,6 +59,8 @@ struct ChainCase {
   const char* movie;
   bool prev, next;
 };
+
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << "lession" << c.lesson << "/" << c.movie; }
 
 class ScreenChain : public ::testing::TestWithParam<ChainCase> {};
 

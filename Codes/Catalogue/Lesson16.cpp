@@ -28,10 +28,10 @@ LessonSpec Lesson16() {
                 {DragFillNum(Labels({6, 8}), Labels({6, 8})), Color2("btnA", 4, {0xFF0000, 0x0000FF}, Value({0, 0, 1, 1})),
                  SwitchV2(1, 2, {2, 1, 2}, "Btn")},
                 AllOf({Call(0), Call(2), Call(1)}),
-                {"3 + 3 = _ and 4 + 4 = _; two pairs of wings to colour; three dominoes.",
-                 "Fill the doubles, tick the double dominoes and colour the wings.",
+                {"3 + 3 = _ and 4 + 4 = _; two butterflies with two wings each; three dominoes.",
+                 "Fill the doubles, tick the double dominoes, colour one butterfly red and one blue.",
                  "Write the doubles. Touch the pencil and tick the dominoes with a double. "
-                 "Colour each pair of wings the same."},
+                 "Colour the first butterfly red and the second butterfly blue."},
                 Concat<ItemSpec>({Pictures("area", {"3 + 3", "4 + 4"}),
                                   Pictures("btnA", {"left wing", "right wing", "left wing", "right wing"}),
                                   Pictures("Btn", {"domino 2 and 2", "domino 2 and 5", "domino 4 and 4"})})));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/Log.h"
 #include "runtime/Renderer.h"
@@ -11,7 +12,8 @@ namespace rt {
 
 namespace {
 constexpr const char* kTitle = "Velunto";
-}
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+}  // namespace
 
 DesktopWindow::DesktopWindow(Stage& stage, bool windowed)
     : stage_(stage), windowedOption_(windowed), fullScreen_(!windowed) {
@@ -38,21 +40,33 @@ DesktopWindow::DesktopWindow(Stage& stage, bool windowed)
     x = y = SDL_WINDOWPOS_CENTERED;
     flags |= SDL_WINDOW_RESIZABLE;
   }
-  window_ = SDL_CreateWindow(kTitle, x, y, w, h, flags);
+  // Made for OpenGL from the start: the renderer would otherwise make the
+  // window again (a quarter of a second of start-up here). Without OpenGL, a
+  // plain window.
+  window_ = SDL_CreateWindow(kTitle, x, y, w, h, flags | SDL_WINDOW_OPENGL);
+  if (!window_) window_ = SDL_CreateWindow(kTitle, x, y, w, h, flags);
   if (!window_) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
-  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdlRenderer_) {
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (sdlRenderer_) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+      rendererName_ = info.name ? info.name : "";
+      vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    if (SoftwareGl()) {
+      SDL_DestroyRenderer(sdlRenderer_);
+      sdlRenderer_ = nullptr;
+      UseWindowSurface();
+    }
+  } else {
+    UseWindowSurface();
+  }
+  if (!sdlRenderer_ && !useSurface_) {
     error_ = std::string("cannot draw into the window: ") + SDL_GetError();
     return;
-  }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
-    rendererName_ = info.name ? info.name : "";
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
   Layout();
 }
@@ -60,21 +74,56 @@ DesktopWindow::DesktopWindow(Stage& stage, bool windowed)
 DesktopWindow::~DesktopWindow() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
-  if (window_) SDL_DestroyWindow(window_);
+  if (window_) SDL_DestroyWindow(window_);  // frees the window surface too
+}
+
+bool DesktopWindow::SoftwareGl() const {
+  // A renderer asked for by name (SDL_RENDER_DRIVER) is kept as it is.
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked && *asked) return false;
+  if (rendererName_.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString || !SDL_GL_GetCurrentContext()) return false;
+  const unsigned char* name = getString(kGlRenderer);
+  if (!name) return false;
+  std::string s(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (s.find(soft) != std::string::npos) {
+      Log::Write("desktop: OpenGL is the software rasterizer " + s + "; drawing into the window surface instead");
+      return true;
+    }
+  return false;
+}
+
+void DesktopWindow::UseWindowSurface() {
+  // A plain shared-memory image of the window, not one emulated with OpenGL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  useSurface_ = true;
+  rendererName_ = "window surface";
+  vsync_ = false;
 }
 
 std::string DesktopWindow::Describe() const {
   int ww = 0, wh = 0;
   if (window_) SDL_GetWindowSize(window_, &ww, &wh);
   return std::to_string(ww) + "x" + std::to_string(wh) + " window, stage at " + std::to_string(view_.PixelWidth()) +
-         "x" + std::to_string(view_.PixelHeight()) + " pixels, " + rendererName_ + " renderer" +
-         (vsync_ ? " with vsync" : "");
+         "x" + std::to_string(view_.PixelHeight()) + " pixels, " + rendererName_ +
+         (useSurface_ ? "" : " renderer") + (vsync_ ? " with vsync" : "");
 }
 
 void DesktopWindow::Layout() {
   int ww = 0, wh = 0, pw = 0, ph = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
-  if (SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph) != 0 || pw <= 0 || ph <= 0) {
+  if (useSurface_) {
+    surface_ = SDL_GetWindowSurface(window_);  // a new one after every size change
+    if (!surface_) {
+      error_ = std::string("cannot draw into the window: ") + SDL_GetError();
+      return;
+    }
+    pw = surface_->w;
+    ph = surface_->h;
+  } else if (SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph) != 0 || pw <= 0 || ph <= 0) {
     pw = ww;
     ph = wh;
   }
@@ -82,7 +131,7 @@ void DesktopWindow::Layout() {
   stageH_ = stage_.Height();
   view_ = Viewport(stageW_, stageH_, ww, wh, pw, ph);
   const int w = view_.PixelWidth(), h = view_.PixelHeight();
-  if (!texture_ || w != textureW_ || h != textureH_) {
+  if (!useSurface_ && (!texture_ || w != textureW_ || h != textureH_)) {
     if (texture_) SDL_DestroyTexture(texture_);
     // Cairo's ARGB32 is a native-endian 0xAARRGGBB word: SDL's ARGB8888.
     texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -91,9 +140,9 @@ void DesktopWindow::Layout() {
       return;
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    textureW_ = w;
-    textureH_ = h;
   }
+  textureW_ = w;
+  textureH_ = h;
   if (renderer_)
     renderer_->Resize(w, h, view_.Scale(), 0, 0);
   else
@@ -133,7 +182,7 @@ void DesktopWindow::HandleEvent(const SDL_Event& e) {
       default:
         break;
     }
-  } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+  } else if (!useSurface_ && (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)) {
     // The texture's contents are gone: upload the whole frame again.
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
@@ -145,30 +194,60 @@ bool DesktopWindow::Draw() {
   if (!Ok()) return false;
   if (stage_.Width() != stageW_ || stage_.Height() != stageH_) Layout();
   if (!Ok()) return false;
-  std::vector<Rect> changed = renderer_->Render(stage_);
-  const auto* base = reinterpret_cast<const uint8_t*>(renderer_->Pixels());
-  const int stride = renderer_->Stride();
-  for (const Rect& r : changed) {
+  std::vector<SDL_Rect> changed;
+  for (const Rect& r : renderer_->Render(stage_)) {
     int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, textureW_);
     int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, textureH_);
     int x1 = std::clamp(static_cast<int>(std::ceil(r.Right())), 0, textureW_);
     int y1 = std::clamp(static_cast<int>(std::ceil(r.Bottom())), 0, textureH_);
-    if (x1 <= x0 || y1 <= y0) continue;
-    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-    SDL_UpdateTexture(texture_, &rect, base + static_cast<size_t>(y0) * stride + static_cast<size_t>(x0) * 4, stride);
-    uploaded_ += static_cast<uint64_t>(rect.w) * rect.h;
-    present_ = true;
+    if (x1 > x0 && y1 > y0) changed.push_back({x0, y0, x1 - x0, y1 - y0});
   }
-  if (!present_) return false;
+  if (changed.empty() && !present_) return false;
+  for (const SDL_Rect& r : changed) uploaded_ += static_cast<uint64_t>(r.w) * r.h;
+  bool shown = useSurface_ ? DrawToSurface(changed) : DrawToTexture(changed);
+  present_ = false;
+  if (shown) ++presented_;
+  return shown;
+}
+
+bool DesktopWindow::DrawToTexture(const std::vector<SDL_Rect>& changed) {
+  const auto* base = reinterpret_cast<const uint8_t*>(renderer_->Pixels());
+  const int stride = renderer_->Stride();
+  for (const SDL_Rect& r : changed)
+    SDL_UpdateTexture(texture_, &r, base + static_cast<size_t>(r.y) * stride + static_cast<size_t>(r.x) * 4, stride);
   // The back buffer is undefined after a present: draw all of it each time.
   SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
   SDL_RenderClear(sdlRenderer_);
   SDL_Rect dst{view_.Left(), view_.Top(), view_.PixelWidth(), view_.PixelHeight()};
   SDL_RenderCopy(sdlRenderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(sdlRenderer_);
-  present_ = false;
-  ++presented_;
   return true;
+}
+
+bool DesktopWindow::DrawToSurface(const std::vector<SDL_Rect>& changed) {
+  // The frame as an SDL surface (no copy), blitted without blending; SDL
+  // converts to the window's pixel format where it differs.
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(renderer_->Pixels()), textureW_,
+                                                          textureH_, 32, renderer_->Stride(), SDL_PIXELFORMAT_ARGB8888);
+  if (!frame) return false;
+  SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+  bool whole = present_;
+  std::vector<SDL_Rect> sent;
+  if (whole) {
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));  // the bars
+    SDL_Rect dst{view_.Left(), view_.Top(), 0, 0};
+    SDL_BlitSurface(frame, nullptr, surface_, &dst);
+  } else {
+    for (SDL_Rect r : changed) {
+      SDL_Rect dst{view_.Left() + r.x, view_.Top() + r.y, 0, 0};
+      SDL_BlitSurface(frame, &r, surface_, &dst);
+      sent.push_back({view_.Left() + r.x, view_.Top() + r.y, r.w, r.h});
+    }
+  }
+  SDL_FreeSurface(frame);
+  int ok = whole ? SDL_UpdateWindowSurface(window_)
+                 : SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+  return ok == 0;
 }
 
 bool DesktopWindow::SaveFrame(const std::string& path) const { return renderer_ && renderer_->SavePng(path); }

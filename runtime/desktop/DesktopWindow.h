@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Viewport.h"
 
@@ -14,9 +15,17 @@ class Stage;
 
 // The application window: shows the stage scaled to fit (letterboxed) at the
 // window's physical pixel resolution. The stage is rendered into a frame
-// buffer of the stage's size in pixels; only the rectangles that changed are
-// uploaded to a streaming texture, and nothing is presented when nothing
-// changed, so a still screen costs next to nothing.
+// buffer of the stage's size in pixels, and only the rectangles that changed
+// go to the screen; nothing is presented when nothing changed, so a still
+// screen costs next to nothing.
+//
+// Two ways to the screen: with a graphics card, a streaming texture that
+// receives the changed rectangles and is presented with vsync; where OpenGL
+// is only a software rasterizer (virtual machines, X servers without a
+// driver, Xvfb), drawing a full-screen texture on every frame would cost more
+// than everything else together, so the changed rectangles are copied into
+// the window's own surface and only those are sent to the X server. A
+// renderer named in SDL_RENDER_DRIVER is used as asked.
 class DesktopWindow {
  public:
   // Full screen on the desktop's resolution, or a resizable window.
@@ -25,7 +34,7 @@ class DesktopWindow {
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-  bool Ok() const { return texture_ != nullptr; }
+  bool Ok() const { return texture_ != nullptr || surface_ != nullptr; }
   const std::string& Error() const { return error_; }
   const Viewport& View() const { return view_; }
   Uint32 Id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
@@ -49,6 +58,10 @@ class DesktopWindow {
 
  private:
   void Layout();
+  bool SoftwareGl() const;
+  void UseWindowSurface();
+  bool DrawToTexture(const std::vector<SDL_Rect>& changed);
+  bool DrawToSurface(const std::vector<SDL_Rect>& changed);
 
   Stage& stage_;
   bool windowedOption_;
@@ -56,6 +69,8 @@ class DesktopWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the window's surface, when drawing without a renderer
+  bool useSurface_ = false;
   std::unique_ptr<Renderer> renderer_;
   Viewport view_;
   double stageW_ = 0, stageH_ = 0;

@@ -84,6 +84,8 @@ GREEN=0,255,0
 GREY=128,128,128
 BLACK=0,0,0
 
+# One run of the program, checked from start to SIGTERM.
+run() {
 # Before the program runs the screen is black: the checks below can only
 # pass if the window really shows the stage.
 [ "$(pixel 440 280)" = "$BLACK" ] || fail "the screen is not black before the program starts"
@@ -143,5 +145,15 @@ APP_PID=""
 [ "$status" = 0 ] || fail "the program ended with status $status after SIGTERM"
 echo "ok: Escape ignored, SIGTERM quit with status 0"
 
-grep "^desktop:" "$WORK/debug.log" 2>/dev/null || grep "desktop:" "$WORK/app.log"
+grep "^desktop:" "$WORK/debug.log"
+}
+
+echo "-- the renderer the program picks"
+run
+# Where OpenGL is a software rasterizer the program draws into the window
+# surface; the texture path that a graphics card gets is checked here too.
+if grep -q "software rasterizer" "$WORK/debug.log"; then
+  echo "-- the OpenGL texture path (SDL_RENDER_DRIVER=opengl)"
+  SDL_RENDER_DRIVER=opengl run
+fi
 echo "PASS"

@@ -1,13 +1,20 @@
 // The velunto program.
 //
-//   velunto [--windowed] [--content DIR] [--script FILE] [--shots DIR] [--log FILE] [--movie PATH]
-//   velunto --headless [--content DIR] [--script FILE] [--shots DIR] [--log FILE] [--movie PATH]
+//   velunto [--windowed] [--content DIR] [--script FILE] [--shots DIR] [--log FILE]
+//           [--start lessionN/SCREEN] [--movie PATH]
+//   velunto --headless [same options]
+//   velunto catalogue
+//
+// Without --movie the program shows the home screen of the volume; --start
+// opens a screen directly by the shell's own steps.
 //
 // The program's folder is the application folder: content is looked for
 // beside the executable (build/velunto finds build/Volume7/), whatever the
 // working folder is; --content DIR names another application folder. The
-// working folder is left as it is, so paths given on the command line are
-// relative to it. See docs/automation.md.
+// program works in its application folder (content paths such as
+// Volume7/lession12/caidan.vmv are relative to it); paths given on the
+// command line are taken relative to the folder it was started from. See
+// docs/automation.md.
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +23,13 @@
 #include <sstream>
 #include <string>
 
+#include "Codes/Catalogue/Catalogue.h"
+#include "Codes/Index.h"
+#include "Codes/Registration.h"
+#include "Codes/StartPath.h"
+#include "Codes/Volume.h"
 #include "ToggleButton.h"
+#include "Velunto/Common.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/HeadlessBackend.h"
 #include "runtime/Holder.h"
@@ -40,11 +53,13 @@ struct Options {
   std::string log;
   std::string shots;
   std::string movie;
+  std::string start;
 };
 
 const char* kUsage =
     "usage: velunto [--headless] [--windowed] [--content DIR] [--script FILE] [--shots DIR]\n"
-    "               [--log FILE] [--movie PATH]\n"
+    "               [--log FILE] [--start lessionN/SCREEN] [--movie PATH]\n"
+    "       velunto catalogue\n"
     "  --headless      run without a window or sound device, on a virtual clock\n"
     "  --windowed      a window instead of full screen (desktop only)\n"
     "  --content DIR   the application folder holding the content (default: the\n"
@@ -52,7 +67,9 @@ const char* kUsage =
     "  --script FILE   run an automation script (docs/automation.md)\n"
     "  --shots DIR     folder for the script's screenshots (default: the working folder)\n"
     "  --log FILE      also write the debug log to FILE\n"
-    "  --movie PATH    show this movie file instead of the application\n";
+    "  --start PATH    open a screen directly, e.g. lession5/game1 or lession12/caidan\n"
+    "  --movie PATH    show this movie file instead of the application\n"
+    "  catalogue       print the lesson catalogue as JSON (docs/catalogue.md)\n";
 
 // Returns 0 to go on, otherwise the exit code.
 int ParseArgs(int argc, char** argv, Options& o) {
@@ -92,6 +109,8 @@ int ParseArgs(int argc, char** argv, Options& o) {
       ok = take(o.shots);
     } else if (a == "--movie") {
       ok = take(o.movie);
+    } else if (a == "--start") {
+      ok = take(o.start);
     } else {
       std::cerr << "velunto: unknown argument '" << argv[i] << "'\n" << kUsage;
       return 2;
@@ -144,6 +163,9 @@ bool ReadScript(const std::string& path, std::vector<rt::ScriptCommand>& out) {
 // on the root. The stage takes the movie's size, frame rate and background.
 struct Show {
   std::string moviePath;
+  std::string start;  // a screen to open directly (shell only)
+  bool shell = false; // the home screen of the volume
+  bool failedStart = false;
   std::shared_ptr<rt::Holder> holder;
 
   void Configure(rt::Stage& stage) const {
@@ -159,10 +181,26 @@ struct Show {
     holder = rt::Holder::Create();
     holder->SetName("movie");
     stage.Root().AddChild(holder);
-    holder->Load(moviePath);
+    if (!shell) {
+      holder->Load(moviePath);
+      return;
+    }
+    Velunto::Common::getInstance().Reset();
+    holder->Load(moviePath, [this, &stage](rt::Clip& top) {
+      auto* home = dynamic_cast<Codes::Index*>(&top);
+      if (!home || start.empty()) return;
+      int lesson = 0;
+      if (start.rfind("lession", 0) == 0) lesson = std::atoi(start.c_str() + 7);
+      if (!Codes::StartPath(*home, start, Codes::Volume::Games(lesson))) {
+        std::cerr << "velunto: --start " << start << " names no screen of the volume\n";
+        failedStart = true;
+        stage.Quit();
+      }
+    });
   }
   // 0, or 1 when the movie could not be shown.
   int Check() const {
+    if (failedStart) return 2;
     if (holder && holder->GetState() == rt::Holder::State::Failed) {
       std::string why;
       const auto& lines = rt::Log::Lines();
@@ -189,6 +227,10 @@ int RunHeadless(rt::Stage& stage, Show& show, const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "catalogue") {
+    std::cout << catalogue::CatalogueJson() << "\n";
+    return 0;
+  }
   Options o;
   if (int code = ParseArgs(argc, argv, o)) return code < 0 ? 0 : code;
 
@@ -207,9 +249,25 @@ int main(int argc, char** argv) {
   // The classes that movie kinds can be bound to.
   rt::ClassRegistry classes;
   classes.Register<ToggleButton>(ToggleButton::kClassName);
+  Codes::RegisterClasses(classes);
 
   Show show;
-  if (!o.movie.empty()) show.moviePath = Locate(o.movie, appFolder);
+  if (!o.movie.empty()) {
+    show.moviePath = Locate(o.movie, appFolder);
+  } else {
+    show.shell = true;
+    show.moviePath = "Index" + std::string(rt::kMovieExt);
+    show.start = o.start;
+  }
+  // Command-line paths are the starting folder's; content paths the
+  // application folder's.
+  if (!o.script.empty()) o.script = fs::absolute(o.script, ec).string();
+  if (!o.shots.empty()) o.shots = fs::absolute(o.shots, ec).string();
+  fs::current_path(appFolder, ec);
+  if (ec) {
+    std::cerr << "velunto: cannot work in " << appFolder.string() << ": " << ec.message() << "\n";
+    return 2;
+  }
 
   rt::Stage stage(rt::MovieData{}.width, rt::MovieData{}.height, rt::MovieData{}.fps);
   show.Configure(stage);

@@ -28,6 +28,7 @@
 #include "Codes/Registration.h"
 #include "Codes/StartPath.h"
 #include "Codes/Volume.h"
+#include "Demo.h"
 #include "ToggleButton.h"
 #include "Velunto/Common.h"
 #include "runtime/ClassRegistry.h"
@@ -54,6 +55,7 @@ struct Options {
   std::string shots;
   std::string movie;
   std::string start;
+  std::string demo;  // folder for the built-in demo's screenshots
 };
 
 const char* kUsage =
@@ -69,6 +71,7 @@ const char* kUsage =
     "  --log FILE      also write the debug log to FILE\n"
     "  --start PATH    open a screen directly, e.g. lession5/game1 or lession12/caidan\n"
     "  --movie PATH    show this movie file instead of the application\n"
+    "  --demo DIR      run the built-in demo headless, screenshots into DIR\n"
     "  catalogue       print the lesson catalogue as JSON (docs/catalogue.md)\n";
 
 // Returns 0 to go on, otherwise the exit code.
@@ -111,6 +114,8 @@ int ParseArgs(int argc, char** argv, Options& o) {
       ok = take(o.movie);
     } else if (a == "--start") {
       ok = take(o.start);
+    } else if (a == "--demo") {
+      ok = take(o.demo);
     } else {
       std::cerr << "velunto: unknown argument '" << argv[i] << "'\n" << kUsage;
       return 2;
@@ -215,7 +220,12 @@ struct Show {
 
 int RunHeadless(rt::Stage& stage, Show& show, const Options& o) {
   std::vector<rt::ScriptCommand> commands;
-  if (!o.script.empty() && !ReadScript(o.script, commands)) return 2;
+  if (!o.demo.empty()) {
+    rt::ScriptParse parsed = rt::ParseScript(DemoScript());
+    commands = std::move(parsed.commands);
+  } else if (!o.script.empty() && !ReadScript(o.script, commands)) {
+    return 2;
+  }
   rt::HeadlessBackend backend(stage, o.shots.empty() ? "." : o.shots);
   show.Start(stage);
   int code = backend.Run(std::move(commands));
@@ -262,6 +272,10 @@ int main(int argc, char** argv) {
   // Command-line paths are the starting folder's; content paths the
   // application folder's.
   if (!o.script.empty()) o.script = fs::absolute(o.script, ec).string();
+  if (!o.demo.empty()) {
+    o.headless = true;
+    o.shots = o.demo;
+  }
   if (!o.shots.empty()) o.shots = fs::absolute(o.shots, ec).string();
   fs::current_path(appFolder, ec);
   if (ec) {

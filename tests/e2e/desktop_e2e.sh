@@ -84,8 +84,10 @@ GREEN=0,255,0
 GREY=128,128,128
 BLACK=0,0,0
 
-# One run of the program, checked from start to SIGTERM.
+# One run of the program, checked from start to the signal that ends it
+# (TERM or INT).
 run() {
+local signal=$1
 # Before the program runs the screen is black: the checks below can only
 # pass if the window really shows the stage.
 [ "$(pixel 440 280)" = "$BLACK" ] || fail "the screen is not black before the program starts"
@@ -98,7 +100,9 @@ if [ -n "$ASAN_LIB" ] && [ -n "$KEEP_LOADED" ]; then
   export LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
   echo "sanitizer build: leak check with $HERE/lsan.supp"
 fi
-"$PROGRAM" --movie "$MOVIE" --log "$WORK/debug.log" >"$WORK/app.log" 2>&1 &
+# Programs started in the background of a script ignore SIGINT; this one
+# gets the default back, as it has when started from a terminal.
+env --default-signal=INT "$PROGRAM" --movie "$MOVIE" --log "$WORK/debug.log" >"$WORK/app.log" 2>&1 &
 APP_PID=$!
 unset LD_PRELOAD
 
@@ -126,11 +130,11 @@ xdotool mousemove 600 450 click 1
 wait_pixel 440 280 5 "$RED" || fail "the second click did not turn the square red again"
 echo "ok: a second click turned it back"
 
-# Escape does not quit; SIGTERM quits cleanly with status 0.
+# Escape does not quit; the signal quits cleanly with status 0.
 xdotool key Escape
 sleep 0.5
 kill -0 "$APP_PID" 2>/dev/null || fail "Escape ended the program"
-kill -TERM "$APP_PID"
+kill -"$signal" "$APP_PID"
 status=""
 for _ in $(seq 100); do
   if ! kill -0 "$APP_PID" 2>/dev/null; then
@@ -140,20 +144,51 @@ for _ in $(seq 100); do
   fi
   sleep 0.1
 done
-[ -n "$status" ] || fail "the program did not end within 10 s of SIGTERM"
+[ -n "$status" ] || fail "the program did not end within 10 s of SIG$signal"
 APP_PID=""
-[ "$status" = 0 ] || fail "the program ended with status $status after SIGTERM"
-echo "ok: Escape ignored, SIGTERM quit with status 0"
+[ "$status" = 0 ] || fail "the program ended with status $status after SIG$signal"
+echo "ok: Escape ignored, SIG$signal quit with status 0"
 
 grep "^desktop:" "$WORK/debug.log"
 }
 
 echo "-- the renderer the program picks"
-run
+run TERM
 # Where OpenGL is a software rasterizer the program draws into the window
 # surface; the texture path that a graphics card gets is checked here too.
 if grep -q "software rasterizer" "$WORK/debug.log"; then
   echo "-- the OpenGL texture path (SDL_RENDER_DRIVER=opengl)"
-  SDL_RENDER_DRIVER=opengl run
+  SDL_RENDER_DRIVER=opengl run INT
 fi
+
+# A script against the window: its screenshots hold what the window shows.
+echo "-- a script with screenshots"
+cat >"$WORK/steps.txt" <<'STEPS'
+wait 3
+shot before.png
+click 140 140
+wait 3
+shot after.png
+quit
+STEPS
+mkdir "$WORK/shots"
+"$PROGRAM" --movie "$MOVIE" --script "$WORK/steps.txt" --shots "$WORK/shots" --log "$WORK/debug.log" \
+  >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+wait_pixel 440 280 20 "$RED" || fail "the window did not show the red square"
+for _ in $(seq 200); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+wait "$APP_PID"
+status=$?
+APP_PID=""
+[ "$status" = 0 ] || fail "the script run ended with status $status"
+[ -f "$WORK/shots/before.png" ] && [ -f "$WORK/shots/after.png" ] || fail "the script's screenshots are missing"
+# The shots are the stage at the window's resolution (960x720 here).
+shot_pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+[ "$(identify -format %wx%h "$WORK/shots/before.png")" = 960x720 ] || fail "the screenshot is not 960x720"
+[ "$(shot_pixel "$WORK/shots/before.png" 280 280)" = "$RED" ] || fail "the first screenshot does not show red"
+[ "$(shot_pixel "$WORK/shots/after.png" 280 280)" = "$GREEN" ] || fail "the second screenshot does not show green"
+[ "$(shot_pixel "$WORK/shots/after.png" 800 600)" = "$GREY" ] || fail "the second screenshot lost the background"
+echo "ok: the script's click and screenshots"
 echo "PASS"

@@ -84,6 +84,24 @@ GREEN=0,255,0
 GREY=128,128,128
 BLACK=0,0,0
 
+# A sanitizer build: leaks are checked at exit, with the system libraries'
+# own one-time allocations set aside (keep_loaded.c, lsan.supp).
+PRELOAD=""
+ASAN_LIB=$(ldd "$PROGRAM" 2>/dev/null | awk '/libasan/ {print $3}')
+if [ -n "$ASAN_LIB" ] && [ -n "$KEEP_LOADED" ]; then
+  PRELOAD="$ASAN_LIB $KEEP_LOADED"
+  export LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  echo "sanitizer build: leak check with $HERE/lsan.supp"
+fi
+
+# Starts the program in the background with these arguments. Programs
+# started in the background of a script ignore SIGINT; this one gets the
+# default back, as it has when started from a terminal.
+launch() {
+  LD_PRELOAD="$PRELOAD" env --default-signal=INT "$PROGRAM" "$@" >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+}
+
 # One run of the program, checked from start to the signal that ends it
 # (TERM or INT).
 run() {
@@ -92,19 +110,7 @@ local signal=$1
 # pass if the window really shows the stage.
 [ "$(pixel 440 280)" = "$BLACK" ] || fail "the screen is not black before the program starts"
 
-# A sanitizer build: leaks are checked at exit, with the system libraries'
-# own one-time allocations set aside (keep_loaded.c, lsan.supp).
-ASAN_LIB=$(ldd "$PROGRAM" 2>/dev/null | awk '/libasan/ {print $3}')
-if [ -n "$ASAN_LIB" ] && [ -n "$KEEP_LOADED" ]; then
-  export LD_PRELOAD="$ASAN_LIB $KEEP_LOADED"
-  export LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-  echo "sanitizer build: leak check with $HERE/lsan.supp"
-fi
-# Programs started in the background of a script ignore SIGINT; this one
-# gets the default back, as it has when started from a terminal.
-env --default-signal=INT "$PROGRAM" --movie "$MOVIE" --log "$WORK/debug.log" >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-unset LD_PRELOAD
+launch --movie "$MOVIE" --log "$WORK/debug.log"
 
 wait_pixel 440 280 20 "$RED" || fail "the window did not show the red square"
 # The stage scaled by 2 and centred, with black bars.
@@ -169,19 +175,25 @@ shot before.png
 click 140 140
 wait 3
 shot after.png
+wait 72
 quit
 STEPS
 mkdir "$WORK/shots"
-"$PROGRAM" --movie "$MOVIE" --script "$WORK/steps.txt" --shots "$WORK/shots" --log "$WORK/debug.log" \
-  >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-wait_pixel 440 280 20 "$RED" || fail "the window did not show the red square"
+launch --movie "$MOVIE" --script "$WORK/steps.txt" --shots "$WORK/shots" --log "$WORK/debug.log"
+for _ in $(seq 200); do [ -f "$WORK/shots/after.png" ] && break; sleep 0.1; done
+[ -f "$WORK/shots/after.png" ] || fail "the script's second screenshot was not written"
+sleep 0.5
+# The window during the final wait, without its bars, against the screenshot.
+import -window root "$WORK/screen-script.png" 2>/dev/null || fail "cannot read the screen"
+convert "$WORK/screen-script.png" -crop 960x720+160+0 +repage "$WORK/window.png"
+differ=$(compare -metric AE "$WORK/window.png" "$WORK/shots/after.png" null: 2>&1)
+[ "$differ" = 0 ] || fail "the screenshot differs from the window in $differ pixels"
 for _ in $(seq 200); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
 wait "$APP_PID"
 status=$?
 APP_PID=""
 [ "$status" = 0 ] || fail "the script run ended with status $status"
-[ -f "$WORK/shots/before.png" ] && [ -f "$WORK/shots/after.png" ] || fail "the script's screenshots are missing"
+[ -f "$WORK/shots/before.png" ] || fail "the script's first screenshot is missing"
 # The shots are the stage at the window's resolution (960x720 here).
 shot_pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
@@ -190,5 +202,5 @@ shot_pixel() {
 [ "$(shot_pixel "$WORK/shots/before.png" 280 280)" = "$RED" ] || fail "the first screenshot does not show red"
 [ "$(shot_pixel "$WORK/shots/after.png" 280 280)" = "$GREEN" ] || fail "the second screenshot does not show green"
 [ "$(shot_pixel "$WORK/shots/after.png" 800 600)" = "$GREY" ] || fail "the second screenshot lost the background"
-echo "ok: the script's click and screenshots"
+echo "ok: the script's click, and screenshots equal to the window"
 echo "PASS"

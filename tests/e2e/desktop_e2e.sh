@@ -167,6 +167,32 @@ if grep -q "software rasterizer" "$WORK/debug.log"; then
   SDL_RENDER_DRIVER=opengl run INT
 fi
 
+# A window instead of full screen: the 480x360 stage at its own size in the
+# middle of the screen (the window at 400, 180); then the window is made
+# 960x360, which shows the stage at the same scale with bars left and right
+# (the stage at screen 640..1120 x 180..540).
+echo "-- a window, resized"
+launch --windowed --movie "$MOVIE" --log "$WORK/debug.log"
+wait_pixel 540 320 20 "$RED" || fail "the window did not show the red square"
+[ "$(pixel 300 320)" = "$BLACK" ] || fail "the window is larger than the stage"
+[ "$(pixel 800 500)" = "$GREY" ] || fail "the window does not show the stage's background"
+xdotool mousemove 540 320 click 1
+wait_pixel 540 320 5 "$GREEN" || fail "a click in the window did not turn the square green"
+window=$(xdotool search --name '^Velunto$' | head -1)
+[ -n "$window" ] || fail "no window named Velunto"
+xdotool windowsize "$window" 960 360
+wait_pixel 780 320 5 "$GREEN" || fail "the resized window does not show the stage in its middle"
+[ "$(pixel 500 320)" = "$BLACK" ] || fail "the resized window has no bar on the left"
+[ "$(pixel 1100 500)" = "$GREY" ] || fail "the resized window does not show the stage's right part"
+xdotool mousemove 780 320 click 1
+wait_pixel 780 320 5 "$RED" || fail "a click in the resized window missed the square"
+kill -TERM "$APP_PID"
+wait "$APP_PID"
+status=$?
+APP_PID=""
+[ "$status" = 0 ] || fail "the windowed run ended with status $status"
+echo "ok: a window at the stage's size, resized with bars, clicks mapped after the resize"
+
 # A script against the window: its screenshots hold what the window shows.
 echo "-- a script with screenshots"
 cat >"$WORK/steps.txt" <<'STEPS'

@@ -87,6 +87,7 @@ class Clip : public Item {
   const KindData* kind_ = nullptr;
   int currentFrame_ = 1;
   bool playing_ = true;
+  bool displayed_ = false;  // has been on the stage for a displayed frame
   struct Placed {
     std::weak_ptr<Item> item;
     int key = -1;    // keyframe last applied

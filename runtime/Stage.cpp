@@ -121,11 +121,17 @@ void Stage::Tick(double ms) {
 
 void Stage::StepFrame() {
   ++frames_;
-  // Timelines advance parents first; clips created on this frame start next frame.
+  // Timelines advance parents first.
   std::vector<std::shared_ptr<Clip>> playing;
   std::vector<std::shared_ptr<Item>> listeners;
+  // A clip shows its first frame on the first displayed frame it is on the
+  // stage for, and advances from the next one on.
   Preorder(*root_, [&](Item& it) {
     if (auto* c = dynamic_cast<Clip*>(&it)) {
+      if (!c->displayed_) {
+        c->displayed_ = true;
+        return;
+      }
       if (c->IsPlaying() && c->TotalFrames() > 1 && !(c->Movie() && c->Movie()->Unloaded()))
         playing.push_back(std::static_pointer_cast<Clip>(c->Self()));
     }

@@ -38,7 +38,8 @@ TEST(CheerMovie, EachCheerPlaysToItsLastFrameWithItsSound) {
 
     rt::Stage stage(cheer.data->width, cheer.data->height, cheer.data->fps);
     stage.Root().AddChild(cheer.top);
-    for (int f = 1; f < top.frames; ++f) stage.Tick(stage.FrameMs());
+    // The n-th displayed frame shows frame n.
+    for (int f = 1; f <= top.frames; ++f) stage.Tick(stage.FrameMs());
     EXPECT_EQ(cheer.top->CurrentFrame(), cheer.top->TotalFrames());
   }
   EXPECT_EQ(sounds.size(), 4u);

@@ -56,7 +56,10 @@ struct TimelineTest : ::testing::Test {
   Stage stage{100, 100, 10};
   std::shared_ptr<MovieContext> movie = std::make_shared<MovieContext>(Library(), "");
   std::shared_ptr<Clip> anim = std::static_pointer_cast<Clip>(movie->Instantiate("anim"));
-  void SetUp() override { stage.Root().AddChild(anim); }
+  void SetUp() override {
+    stage.Root().AddChild(anim);
+    stage.Tick(100);  // the first displayed frame shows frame 1
+  }
 };
 
 TEST_F(TimelineTest, PlaysOneFramePerDisplayedFrameAndStopsAtStopAction) {

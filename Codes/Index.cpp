@@ -2,6 +2,7 @@
 
 #include "Velunto/CustomEvent.h"
 #include "Velunto/MenuBase.h"
+#include "Velunto/PressLook.h"
 #include "runtime/Holder.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
@@ -66,6 +67,7 @@ void Index::InitUI() {
       if (n > totalLes) return;
       LoadMenu(n);
     });
+    Velunto::PressLook::Add(b);
   }
   btnPages.clear();
   for (int i = 0; i < 2; ++i) {
@@ -75,6 +77,7 @@ void Index::InitUI() {
     if (auto* c = dynamic_cast<rt::Clip*>(b))
       SetText(c->Child("txt"), std::to_string(crtVolume) + "-" + std::to_string(i + 1));
     b->On(rt::ev::Click, [this](rt::Event& e) { ShowPage(NumberAfter(e.CurrentTarget()->Name(), 7)); });
+    Velunto::PressLook::Add(b);
   }
   mcs.clear();
   for (int i = 0; i < halfCount; ++i) {
@@ -82,16 +85,20 @@ void Index::InitUI() {
     mcs.push_back(m);
     if (m) m->SetVisible(true);
   }
-  if (rt::Item* exit = Child("btnExit"))
+  if (rt::Item* exit = Child("btnExit")) {
     exit->On(rt::ev::Click, [](rt::Event&) {
       if (rt::Stage* s = rt::Stage::Current()) {
         s->StopAllSounds();
         s->Quit();
       }
     });
+    Velunto::PressLook::Add(exit);
+  }
   if (auto* intro = ChildAs<rt::Clip>("mcIntro")) {
-    if (rt::Item* btn = intro->Child("btn"))
+    if (rt::Item* btn = intro->Child("btn")) {
       btn->On(rt::ev::Click, [intro](rt::Event&) { intro->SetVisible(false); });
+      Velunto::PressLook::Add(btn);
+    }
     SetText(intro->Lookup("mcCloud/mc/txt"), std::to_string(crtVolume));
   }
 }

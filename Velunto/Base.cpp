@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "PressLook.h"
 #include "runtime/Log.h"
 
 namespace Velunto {
@@ -77,6 +78,7 @@ void Base::AddBtnEvent(rt::Item* btn, std::function<void()> action, const std::s
     return;
   }
   btn->On(rt::ev::Click, std::move(onClick));
+  PressLook::Add(btn);
 }
 
 }  // namespace Velunto

@@ -2,6 +2,7 @@
 
 #include "CustomEvent.h"
 #include "MsgEvent.h"
+#include "PressLook.h"
 #include "runtime/Holder.h"
 #include "runtime/Log.h"
 #include "runtime/Stage.h"
@@ -33,6 +34,7 @@ void MenuBase::InitUI() {
       self->Load(path);
       self->ShowLogo(entry->vals.index == 0 || entry->vals.index == 1);
     });
+    PressLook::Add(entry);
   }
   container->SetVisible(false);
 }
@@ -59,9 +61,11 @@ void MenuBase::InitEvents() {
   });
   if (rt::Item* back = top->Child("btnBack")) {
     back->On(rt::ev::Click, [top](rt::Event&) { top->Dispatch(CustomEvent::ReturnToHome, true); });
+    PressLook::Add(back);
   }
   if (rt::Item* mubiao = top->Child("mubiao")) {
     mubiao->On(rt::ev::Click, [self](rt::Event&) { self->common.PlayMuBiao(true); });
+    PressLook::Add(mubiao);
   }
 }
 

@@ -153,6 +153,15 @@ void DesktopWindow::Layout() {
 
 void DesktopWindow::SetFullScreen(bool on) {
   if (!window_ || windowedOption_ || on == fullScreen_) return;
+  if (on) {
+    // Without a window manager nobody resizes the window for the full-screen
+    // state: cover the display first.
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+    }
+  }
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Write(std::string("desktop: cannot change full screen: ") + SDL_GetError());
     return;

@@ -67,7 +67,7 @@ const char* kUsage =
     "  --content DIR   the application folder holding the content (default: the\n"
     "                  folder of this program)\n"
     "  --script FILE   run an automation script (docs/automation.md)\n"
-    "  --shots DIR     folder for the script's screenshots (default: the working folder)\n"
+    "  --shots DIR     folder for the script's screenshots (default: the starting folder)\n"
     "  --log FILE      also write the debug log to FILE\n"
     "  --start PATH    open a screen directly, e.g. lession5/game1 or lession12/caidan\n"
     "  --movie PATH    show this movie file instead of the application\n"
@@ -261,7 +261,8 @@ int main(int argc, char** argv) {
   classes.Register<ToggleButton>(ToggleButton::kClassName);
   Codes::RegisterClasses(classes);
 
-  Show show;
+  rt::Stage stage(rt::MovieData{}.width, rt::MovieData{}.height, rt::MovieData{}.fps);
+  Show show;  // after the stage: the holder goes before the tree it was in
   if (!o.movie.empty()) {
     show.moviePath = Locate(o.movie, appFolder);
   } else {
@@ -276,14 +277,14 @@ int main(int argc, char** argv) {
     o.headless = true;
     o.shots = o.demo;
   }
-  if (!o.shots.empty()) o.shots = fs::absolute(o.shots, ec).string();
+  // Screenshots go to the starting folder unless --shots says otherwise.
+  o.shots = o.shots.empty() ? fs::current_path(ec).string() : fs::absolute(o.shots, ec).string();
   fs::current_path(appFolder, ec);
   if (ec) {
     std::cerr << "velunto: cannot work in " << appFolder.string() << ": " << ec.message() << "\n";
     return 2;
   }
 
-  rt::Stage stage(rt::MovieData{}.width, rt::MovieData{}.height, rt::MovieData{}.fps);
   show.Configure(stage);
 
   int code = 0;

@@ -48,6 +48,8 @@ class Item : public std::enable_shared_from_this<Item> {
  public:
   enum class Type { Clip, Shape, Text, Bitmap };
 
+  // `type` names the family of the concrete class (Clip, Shape, TextField,
+  // Bitmap derive from Item with their own); the renderer relies on it.
   explicit Item(Type type);
   virtual ~Item();
   Item(const Item&) = delete;

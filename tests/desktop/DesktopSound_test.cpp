@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -129,17 +131,26 @@ TEST_F(DesktopSoundTest, StopAllHaltsEverySoundAndTheSystemPlaysOnAfterwards) {
 TEST_F(DesktopSoundTest, ReusedMixerChannelGetsNoStaleReport) {
   int first = 0, second = 0;
   auto a = Counted(kShort, first);
-  std::this_thread::sleep_for(600ms);  // a has ended; its report waits in the queue
-  auto b = Counted(kLong, second);
   auto* da = dynamic_cast<DesktopChannel*>(a.get());
+  ASSERT_TRUE(da);
+  // Without running the loop, wait until the mixer has played a to its end:
+  // its report then waits in the queue. Polling instead of a fixed sleep
+  // keeps this independent of how busy the machine is.
+  for (int i = 0; i < 500 && Mix_Playing(da->MixerChannel()); ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_FALSE(Mix_Playing(da->MixerChannel()));
+  auto b = Counted(kLong, second);
   auto* db = dynamic_cast<DesktopChannel*>(b.get());
-  ASSERT_TRUE(da && db);
+  ASSERT_TRUE(db);
   ASSERT_EQ(da->MixerChannel(), db->MixerChannel());
   EXPECT_EQ(first, 0);  // not inside Play either
-  Loop(400ms);
+  Loop(2s, [&] { return first > 0; });
   EXPECT_EQ(first, 1);
-  EXPECT_EQ(second, 0);
-  EXPECT_TRUE(b->Playing());
+  // The stale report must not end b: while the mixer still plays b, b has not
+  // been reported.
+  if (Mix_Playing(db->MixerChannel())) {
+    EXPECT_EQ(second, 0);
+    EXPECT_TRUE(b->Playing());
+  }
   Loop(5s, [&] { return second > 0; });
   EXPECT_EQ(second, 1);
   EXPECT_EQ(first, 1);

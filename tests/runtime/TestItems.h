@@ -1,29 +1,20 @@
 #pragma once
 
-#include <cmath>
-
 #include "runtime/Clip.h"
+#include "runtime/Shape.h"
 
 namespace rt::testing {
 
-// A painted rectangle (or, with a hole, a ring-like frame) with no drawing
-// backend behind it: enough to exercise hit tests and pointer dispatch.
-class Box : public Item {
+// A painted rectangle, or with a hole a frame whose middle is transparent
+// (the inner rectangle cancels the outer one in an even-odd fill).
+class Box : public Shape {
  public:
-  Box(double w, double h, double hole = 0) : Item(Type::Shape), w_(w), h_(h), hole_(hole) {}
-  Rect LocalBounds() const override { return {0, 0, w_, h_}; }
-  bool HitLocal(Point p) const override {
-    if (!Visible() || !LocalBounds().Contains(p.x, p.y)) return false;
-    if (hole_ <= 0) return true;
-    // Transparent middle: a frame `hole_` pixels from each edge inwards is empty.
-    return !(p.x > hole_ && p.x < w_ - hole_ && p.y > hole_ && p.y < h_ - hole_);
+  Box(double w, double h, double hole = 0) {
+    Gfx().BeginFill(0x336699);
+    Gfx().DrawRect(0, 0, w, h);
+    if (hole > 0) Gfx().DrawRect(hole, hole, w - 2 * hole, h - 2 * hole);
+    Gfx().EndFill();
   }
-
- protected:
-  std::shared_ptr<Item> NewEmpty() const override { return std::make_shared<Box>(w_, h_, hole_); }
-
- private:
-  double w_, h_, hole_;
 };
 
 // A clip holding one box at (0, 0), placed at (x, y) in `parent`.

@@ -59,8 +59,9 @@ Item* FindLeaf(const Clip& c, Point p, const Item* exclude) {
 template <class F>
 void Preorder(Item& top, F&& f) {
   f(top);
-  if (auto* c = dynamic_cast<Clip*>(&top))
-    for (int i = 0; i < c->NumChildren(); ++i) Preorder(*c->ChildAt(i), f);
+  if (top.GetType() != Item::Type::Clip) return;
+  auto& c = static_cast<Clip&>(top);
+  for (int i = 0; i < c.NumChildren(); ++i) Preorder(*c.ChildAt(i), f);
 }
 }  // namespace
 
@@ -127,7 +128,8 @@ void Stage::StepFrame() {
   // A clip shows its first frame on the first displayed frame it is on the
   // stage for, and advances from the next one on.
   Preorder(*root_, [&](Item& it) {
-    if (auto* c = dynamic_cast<Clip*>(&it)) {
+    if (it.GetType() == Item::Type::Clip) {
+      auto* c = static_cast<Clip*>(&it);
       if (!c->displayed_) {
         c->displayed_ = true;
         return;

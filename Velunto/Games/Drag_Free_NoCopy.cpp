@@ -1,0 +1,74 @@
+#include "Drag_Free_NoCopy.h"
+
+#include "runtime/Clip.h"
+#include "runtime/Log.h"
+
+namespace Velunto::Games {
+
+void Drag_Free_NoCopy::InitGame(int btnCount, const std::string& btnName, rt::Clip* _container,
+                                std::optional<std::vector<double>> _scales, double rotateTri,
+                                bool _isResetRotation) {
+  container = _container;
+  // An empty list of scales gives no scale to apply: treated as none.
+  scales = (_scales && !_scales->empty()) ? std::move(_scales) : std::nullopt;
+  perRotateValue = rotateTri;
+  isResetRotation = _isResetRotation;
+  btns.clear();
+  releaseIds.assign(btnCount > 0 ? btnCount : 0, 0);
+  std::weak_ptr<Drag_Free_NoCopy> self = weak_from_this();
+  for (int i = 0; i < btnCount; ++i) {
+    rt::Item* btn = container ? container->Child(btnName + std::to_string(i)) : nullptr;
+    btns.push_back(btn);
+    if (!btn) {
+      rt::Log::Write("Drag_Free_NoCopy: no item " + btnName + std::to_string(i));
+      continue;
+    }
+    btn->vals.pos = rt::Point{btn->X(), btn->Y()};
+    btn->On(rt::ev::Press, [self, i](rt::Event&) {
+      if (auto m = self.lock()) m->OnPress(i);
+    });
+  }
+  if (container && container->HasChild("btnRotate")) {
+    container->Child("btnRotate")->On(rt::ev::Click, [self](rt::Event&) {
+      if (auto m = self.lock()) m->Rotate();
+    });
+  }
+  Restart();
+}
+
+void Drag_Free_NoCopy::OnPress(int i) {
+  rt::Item* btn = btns[i];
+  btn->StartDrag(false, std::nullopt);
+  // One pending release handler per piece, even when a release was missed.
+  if (releaseIds[i]) btn->Off(releaseIds[i]);
+  std::weak_ptr<Drag_Free_NoCopy> self = weak_from_this();
+  releaseIds[i] = btn->Once(rt::ev::Release, [self, i](rt::Event&) {
+    if (auto m = self.lock()) {
+      m->releaseIds[i] = 0;
+      m->OnRelease(i);
+    }
+  });
+}
+
+void Drag_Free_NoCopy::OnRelease(int i) {
+  crtBtn = btns[i];
+  btns[i]->StopDrag();
+}
+
+void Drag_Free_NoCopy::Rotate() {
+  if (!crtBtn) return;
+  crtBtn->SetRotation(crtBtn->Rotation() + perRotateValue);
+}
+
+void Drag_Free_NoCopy::Restart() {
+  rt::Log::Write("restart Drag_Free_Copy");
+  crtBtn = nullptr;
+  for (rt::Item* btn : btns) {
+    if (!btn) continue;
+    if (scales) btn->SetScale((*scales)[0], (*scales)[0]);
+    if (isResetRotation) btn->SetRotation(0);
+    if (btn->vals.pos) btn->SetXY(btn->vals.pos->x, btn->vals.pos->y);
+  }
+}
+
+}  // namespace Velunto::Games

@@ -1,0 +1,90 @@
+#include "Drag_Free_NoCopy_CountArea.h"
+
+#include "Velunto/Common.h"
+#include "runtime/Clip.h"
+#include "runtime/Log.h"
+
+namespace Velunto::Games {
+
+namespace {
+
+std::string Join(const std::vector<int>& v) {
+  std::string s;
+  for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + std::to_string(v[i]);
+  return s;
+}
+
+}  // namespace
+
+void Drag_Free_NoCopy_CountArea::InitGame(const std::string& btnName, const std::string& _areaName, int btnCount,
+                                          int areaCount, std::vector<int> _ans, rt::Clip* _container,
+                                          bool isSetTop) {
+  areaName = _areaName;
+  ans = std::move(_ans);
+  container = _container;
+  setTop = isSetTop;
+  btns.clear();
+  areas.clear();
+  releaseIds.assign(btnCount > 0 ? btnCount : 0, 0);
+  std::weak_ptr<Drag_Free_NoCopy_CountArea> self = weak_from_this();
+  for (int i = 0; i < btnCount; ++i) {
+    rt::Item* btn = container ? container->Child(btnName + std::to_string(i)) : nullptr;
+    btns.push_back(btn);
+    if (!btn) {
+      rt::Log::Write("Drag_Free_NoCopy_CountArea: no item " + btnName + std::to_string(i));
+      continue;
+    }
+    btn->vals.pos = rt::Point{btn->X(), btn->Y()};
+    btn->On(rt::ev::Press, [self, i](rt::Event&) {
+      if (auto m = self.lock()) m->OnPress(i);
+    });
+  }
+  for (int i = 0; i < areaCount; ++i) {
+    rt::Item* area = container ? container->Child(areaName + std::to_string(i)) : nullptr;
+    if (!area) rt::Log::Write("Drag_Free_NoCopy_CountArea: no item " + areaName + std::to_string(i));
+    areas.push_back(area);
+  }
+  Restart();
+}
+
+void Drag_Free_NoCopy_CountArea::OnPress(int i) {
+  rt::Item* btn = btns[i];
+  btn->StartDrag(false, std::nullopt);
+  if (setTop) Common::getInstance().SetTop(btn);
+  // One pending release handler per piece, even when a release was missed.
+  if (releaseIds[i]) btn->Off(releaseIds[i]);
+  std::weak_ptr<Drag_Free_NoCopy_CountArea> self = weak_from_this();
+  releaseIds[i] = btn->Once(rt::ev::Release, [self, i](rt::Event&) {
+    if (auto m = self.lock()) {
+      m->releaseIds[i] = 0;
+      m->btns[i]->StopDrag();
+    }
+  });
+}
+
+void Drag_Free_NoCopy_CountArea::Restart() {
+  rt::Log::Write("restart");
+  for (rt::Item* btn : btns)
+    if (btn && btn->vals.pos) btn->SetXY(btn->vals.pos->x, btn->vals.pos->y);
+}
+
+bool Drag_Free_NoCopy_CountArea::Check() const {
+  std::vector<int> counts(areas.size(), 0);
+  for (size_t i = 0; i < areas.size(); ++i) {
+    if (!areas[i]) continue;
+    for (rt::Item* btn : btns) {
+      if (!btn) continue;
+      rt::Point p{btn->X(), btn->Y()};
+      if (btn->Parent()) p = btn->Parent()->LocalToGlobal(p);
+      if (areas[i]->HitTestPoint(p.x, p.y, false)) ++counts[i];
+    }
+  }
+  rt::Log::Write("counts " + Join(counts) + " ans " + Join(ans));
+  for (size_t i = 0; i < areas.size(); ++i) {
+    // An area without an expected count never matches.
+    if (i >= ans.size() || !areas[i] || ans[i] != counts[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace Velunto::Games

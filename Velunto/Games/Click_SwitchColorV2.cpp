@@ -1,0 +1,119 @@
+#include "Click_SwitchColorV2.h"
+
+#include <charconv>
+
+#include "runtime/Event.h"
+
+namespace Velunto::Games {
+
+namespace {
+std::shared_ptr<rt::Clip> ClipChild(rt::Clip* container, const std::string& name) {
+  if (!container) return nullptr;
+  rt::Item* item = container->Child(name);
+  if (!item || item->GetType() != rt::Item::Type::Clip) return nullptr;
+  return std::static_pointer_cast<rt::Clip>(item->Self());
+}
+
+// The number after `prefix` in `name`; -1 when there is none.
+int IndexAfter(const std::string& name, const std::string& prefix) {
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
+  int v = -1;
+  auto [p, err] = std::from_chars(name.data() + prefix.size(), name.data() + name.size(), v);
+  return err == std::errc() ? v : -1;
+}
+
+std::vector<rt::Clip*> Raw(const std::vector<std::weak_ptr<rt::Clip>>& list) {
+  std::vector<rt::Clip*> out;
+  for (auto& w : list) out.push_back(w.lock().get());
+  return out;
+}
+
+int FrameOf(const std::vector<std::weak_ptr<rt::Clip>>& list, size_t i) {
+  auto c = i < list.size() ? list[i].lock() : nullptr;
+  return c ? c->CurrentFrame() : 0;
+}
+}  // namespace
+
+void Click_SwitchColorV2::Init(const std::string& btnName, int btnCount, const std::vector<int>& colorIndexs,
+                               std::vector<int> _ans, rt::Clip* container) {
+  ans = std::move(_ans);
+  std::weak_ptr<Click_SwitchColorV2> weak = weak_from_this();
+  btns.clear();
+  for (int i = 0; i < btnCount; ++i) {
+    auto btn = ClipChild(container, btnName + std::to_string(i));
+    btns.push_back(btn);
+    if (!btn) continue;
+    btn->On(rt::ev::Click, [weak, i](rt::Event&) {
+      if (auto self = weak.lock()) self->OnBtnClick(i);
+    });
+  }
+  colors.clear();
+  for (size_t i = 0; i < colorIndexs.size(); ++i) {
+    auto color = ClipChild(container, "color" + std::to_string(i));
+    colors.push_back(color);
+    if (!color) continue;
+    color->GotoAndStop(colorIndexs[i]);
+    color->On(rt::ev::Click, [weak](rt::Event& e) {
+      auto self = weak.lock();
+      auto* clip = e.CurrentTarget() && e.CurrentTarget()->GetType() == rt::Item::Type::Clip
+                       ? static_cast<rt::Clip*>(e.CurrentTarget())
+                       : nullptr;
+      if (self && clip) self->OnColorClick(*clip);
+    });
+  }
+}
+
+void Click_SwitchColorV2::OnColorClick(rt::Clip& color) {
+  int c = IndexAfter(color.Name(), "color");
+  crtColor = color.CurrentFrame() + 1;
+  Light(c);
+}
+
+void Click_SwitchColorV2::Light(int index) {
+  for (size_t j = 0; j < colors.size(); ++j) {
+    auto color = colors[j].lock();
+    if (!color) continue;
+    if (rt::Item* light = color->Child("light")) light->SetVisible(static_cast<int>(j) == index);
+  }
+}
+
+void Click_SwitchColorV2::OnBtnClick(int index) {
+  auto btn = btns[index].lock();
+  // Before any colour is chosen there is nothing to paint with.
+  if (!btn || crtColor == 0) return;
+  if (btn->CurrentFrame() == crtColor)
+    btn->GotoAndStop(1);
+  else
+    btn->GotoAndStop(crtColor);
+}
+
+void Click_SwitchColorV2::Restart() {
+  crtColor = 2;
+  Light(0);
+  for (auto& w : btns)
+    if (auto btn = w.lock()) btn->GotoAndStop(1);
+}
+
+bool Click_SwitchColorV2::Check(const std::optional<std::vector<int>>& _ans) const {
+  const std::vector<int>& a = _ans ? *_ans : ans;
+  for (size_t i = 0; i < a.size(); ++i) {
+    int frame = FrameOf(btns, i);
+    if (frame == 0 || frame - 1 != a[i]) return false;
+  }
+  return true;
+}
+
+bool Click_SwitchColorV2::CheckIngoreColor(const std::optional<std::vector<int>>& _ans) const {
+  const std::vector<int>& a = _ans ? *_ans : ans;
+  for (size_t i = 0; i < a.size(); ++i) {
+    int frame = FrameOf(btns, i);
+    if (frame == 0) return false;
+    if (a[i] == 0 ? frame != 1 : frame == 1) return false;
+  }
+  return true;
+}
+
+std::vector<rt::Clip*> Click_SwitchColorV2::Btns() const { return Raw(btns); }
+std::vector<rt::Clip*> Click_SwitchColorV2::Colors() const { return Raw(colors); }
+
+}  // namespace Velunto::Games

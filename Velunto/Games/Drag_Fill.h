@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Item.h"
+
+namespace rt {
+class Clip;
+}
+
+namespace Velunto::Games {
+
+// Slot filling: the child drags pieces ("btn" + i) onto areas ("area" + i);
+// a piece released with its position inside an area's bounding box snaps onto
+// that area (the first in index order). A piece lies on an area when its x and
+// y equal the area's exactly; nothing else is recorded.
+//
+// Create with std::make_shared: the handlers attached to the pieces hold only
+// a weak reference to the mechanic, so they do nothing once it is gone.
+class Drag_Fill : public std::enable_shared_from_this<Drag_Fill> {
+ public:
+  Drag_Fill() = default;
+  virtual ~Drag_Fill() = default;
+  Drag_Fill(const Drag_Fill&) = delete;
+  Drag_Fill& operator=(const Drag_Fill&) = delete;
+
+  // Finds pieces and areas in `container`, records each piece's home position
+  // (`pos`), attaches the drag handling and restarts. `_ans` gives, per area,
+  // the index of the piece that belongs there (negative: area not judged); its
+  // length is the number of areas. The number of pieces is `_btnCount`, or the
+  // length of `_ans` when it is -1.
+  void Init(const std::string& btnName, const std::string& areaName, const std::vector<int>& _ans,
+            rt::Clip* container, int _btnCount = -1);
+  // Every piece back to its home position.
+  void Restart();
+  // True when every judged area holds the piece its answer names.
+  bool Check() const;
+  bool Check(const std::vector<int>& answers) const;
+
+  const std::vector<rt::Item*>& Btns() const { return btns; }
+
+ protected:
+  // Whether piece `index` lies exactly on `area`.
+  bool Lies(int index, const rt::Item* area) const;
+
+  std::vector<rt::Item*> btns;
+  std::vector<rt::Item*> areas;
+  std::vector<int> ans;
+
+ private:
+  void Press(std::size_t i);
+  void Release(std::size_t i);
+
+  // The armed one-shot release handler of each piece (0: none).
+  std::vector<rt::ListenerId> releaseIds_;
+};
+
+// Slot filling with an accessor for the areas and a check that accepts any of
+// several pieces per area.
+class Drag_Fill2 : public Drag_Fill {
+ public:
+  const std::vector<rt::Item*>& Areas() const { return areas; }
+  // Each area passes when one of the pieces of its set lies on it; an empty
+  // set leaves the area unjudged. Without sets the stored answer is used,
+  // whose entries are plain piece indices and not sets: no area passes then.
+  bool Check2() const;
+  bool Check2(const std::vector<std::vector<int>>& answerSets) const;
+};
+
+}  // namespace Velunto::Games

@@ -1,0 +1,104 @@
+#include "Velunto/Games/Link_Single.h"
+
+#include "runtime/Clip.h"
+#include "runtime/Log.h"
+
+namespace Velunto::Games {
+
+void Link_Single::Init(const std::string& _btnName, const std::vector<int>& answer, rt::Clip* _container) {
+  Setup(_btnName, answer, _container);
+  InitState();
+}
+
+void Link_Single::Setup(const std::string& _btnName, const std::vector<int>& answer, rt::Clip* _container) {
+  lineHelper = std::make_shared<DrawLine>();
+  btnName = _btnName;
+  ansArray = answer;
+  container = _container;
+  btns.assign(answer.size(), nullptr);
+  std::weak_ptr<Link_Single> weak = weak_from_this();
+  for (std::size_t i = 0; i < answer.size(); ++i) {
+    rt::Item* btn = container ? container->Child(btnName + std::to_string(i)) : nullptr;
+    btns[i] = btn;
+    if (!btn) continue;
+    btn->vals.index = static_cast<int>(i);
+    btn->On(rt::ev::Click, [weak, i](rt::Event&) {
+      if (auto self = weak.lock()) self->ItemClick(static_cast<int>(i));
+    });
+  }
+}
+
+void Link_Single::InitState() {
+  crtBtn = -1;
+  for (rt::Item* btn : btns) {
+    if (!btn) continue;
+    btn->vals.link.reset();
+    btn->vals.line.reset();
+  }
+  UnableGame();
+  if (lineHelper) lineHelper->InitLine(lineThickness, lineColor, container);
+}
+
+void Link_Single::UnableGame() {
+  if (!lineHelper) return;
+  lineHelper->StopLine();
+  lineHelper->ClearLines();
+}
+
+int Link_Single::Partner(int i) const {
+  if (i < 0 || i >= static_cast<int>(btns.size()) || !btns[i]) return -1;
+  auto partner = btns[i]->vals.link.lock();
+  return partner ? partner->vals.index : -1;
+}
+
+void Link_Single::Unlink(rt::Item* item) {
+  auto partner = item->vals.link.lock();
+  if (item->vals.line) lineHelper->DelLine(item->vals.line.get());
+  item->vals.link.reset();
+  item->vals.line.reset();
+  if (partner) {
+    partner->vals.link.reset();
+    partner->vals.line.reset();
+  }
+}
+
+void Link_Single::ItemClick(int i) {
+  if (!ClicksEnabled()) return;
+  rt::Item* item = btns[i];
+  if (crtBtn < 0) {
+    if (!item->vals.link.expired()) Unlink(item);
+    crtBtn = i;
+    lineHelper->StartDraw();
+    return;
+  }
+  lineHelper->StopLine();
+  if (i == crtBtn) {
+    crtBtn = -1;
+    lineHelper->ClearLastLine();
+    return;
+  }
+  if (!item->vals.link.expired()) Unlink(item);
+  rt::Item* selected = btns[crtBtn];
+  rt::Item* line = lineHelper->GetCrtLine();
+  std::shared_ptr<rt::Item> shared = line ? line->Self() : nullptr;
+  selected->vals.link = item->weak_from_this();
+  item->vals.link = selected->weak_from_this();
+  selected->vals.line = shared;
+  item->vals.line = shared;
+  crtBtn = -1;
+}
+
+bool Link_Single::Skipped(int entry, bool) const { return entry < 0; }
+
+bool Link_Single::Check() const {
+  for (std::size_t i = 0; i < btns.size(); ++i) {
+    int partner = Partner(static_cast<int>(i));
+    rt::Log::Write("link " + (partner < 0 ? std::string("null") : std::to_string(partner)));
+    int entry = ansArray[i];
+    if (Skipped(entry, partner >= 0)) continue;
+    if (partner < 0 || partner != entry) return false;
+  }
+  return true;
+}
+
+}  // namespace Velunto::Games

@@ -93,6 +93,13 @@ TEST_F(Drag_Free_NoCopy_CountAreaTest, PieceInOverlapOfTwoAreasCountsForBoth) {
   EXPECT_TRUE(Logged("counts 1,2 ans 1,1"));
 }
 
+TEST_F(Drag_Free_NoCopy_CountAreaTest, ShiftedScreenCountsInItsOwnSpace) {
+  screen->SetXY(0, 150);
+  game->InitGame("btn", "area", kPieces, 3, {1, 0, 0}, screen);
+  b[0]->SetXY(300, 320);  // inside area0 in the screen's space; window y 470
+  EXPECT_TRUE(game->Check());
+}
+
 TEST_F(Drag_Free_NoCopy_CountAreaTest, MissingExpectedCountFailsAndGoneMechanicIsInert) {
   game->InitGame("btn", "area", kPieces, 3, {0, 0}, screen);
   EXPECT_FALSE(game->Check());

@@ -160,6 +160,19 @@ TEST_F(Drag_Free_NoCopy_PinBanV5Test, Check2WantsAnAcceptedPieceExactlyOnEachAre
   EXPECT_FALSE(game->Check2(sets)) << "half a pixel off";
 }
 
+TEST_F(Drag_Free_NoCopy_PinBanV5Test, ShiftedScreenJudgesAndSnapsInItsOwnSpace) {
+  screen->SetXY(100, 0);
+  game->InitGame(3, "btn", 3, screen);
+  b0->SetXY(310, 220);  // on area0's top bar (300..500 in the screen's space)
+  EXPECT_TRUE(game->Check({0, -1, -1}));
+  b0->SetXY(250, 220);  // left of it
+  EXPECT_FALSE(game->Check({0, -1, -1}));
+  game->Restart();
+  Drag(200, 100, 420, 220);  // window x 420 is 320 in the screen
+  EXPECT_DOUBLE_EQ(b0->X(), 400);
+  EXPECT_DOUBLE_EQ(b0->Y(), 300);
+}
+
 TEST_F(Drag_Free_NoCopy_PinBanV5Test, HandlersOfAGoneMechanicDoNothing) {
   game->InitGame(3, "btn", 3, screen);
   game.reset();

@@ -114,4 +114,37 @@ struct Fixture {
   }
 };
 
+// A building screen: "mcCover" (300 x coverH at the origin), "host",
+// "panelHost" (at the origin, holding "bg" 300 x trayH and the pieces "btn" + i
+// at (100, 50 + 100 i)), "menu", "btnMenu" and "btnRotate". With hostAbove
+// the building area is drawn above the tray.
+struct BuildingScreen : Fixture {
+  rt::Clip* cover = nullptr;
+  rt::Clip* host = nullptr;
+  rt::Clip* panel = nullptr;
+  rt::Clip* bg = nullptr;
+  rt::Clip* menu = nullptr;
+
+  void BuildScreen(int pieces, bool hostAbove, double trayH = 900, double coverH = 600, bool buttons = true) {
+    cover = AddBox(screen.get(), "mcCover", 0, 0, 300, coverH);
+    if (!hostAbove) host = AddEmpty(screen.get(), "host");
+    panel = AddEmpty(screen.get(), "panelHost");
+    bg = AddBox(panel, "bg", 0, 0, 300, trayH);
+    for (int i = 0; i < pieces; ++i) Add(panel, i == 2 ? "plain" : "tile", "btn" + std::to_string(i), 100, PieceY(i));
+    if (hostAbove) host = AddEmpty(screen.get(), "host");
+    menu = AddBox(screen.get(), "menu", 1000, 0, 100, 100);
+    if (buttons) {
+      AddBox(screen.get(), "btnMenu", 1100, 650, 50, 50);
+      AddBox(screen.get(), "btnRotate", 1200, 650, 50, 50);
+    }
+  }
+  static double PieceY(int i) { return 50 + 100 * i; }
+  rt::Item* Piece(int i) { return panel->Child("btn" + std::to_string(i)); }
+  // Presses piece i (with the tray at its place), moves to (x, y) and
+  // releases there.
+  void CopyTo(int piece, double x, double y) { DragTo(130, PieceY(piece) + 30, x, y); }
+  void ClickMenu() { DragTo(1120, 670, 1120, 670); }
+  void ClickRotate() { DragTo(1220, 670, 1220, 670); }
+};
+
 }  // namespace copy_fixture

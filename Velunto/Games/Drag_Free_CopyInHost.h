@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+class Clip;
+class Item;
+}  // namespace rt
+
+namespace Velunto::Games {
+
+// Free building with copies: pressing a piece of the tray panel ("panelHost")
+// makes a copy of it in "host", already dragged with its centre on the
+// pointer; copies are picked up and moved again, and the button "btnRotate"
+// turns the copy released last. Each piece gives a limited number of copies
+// and disappears from the tray at its limit. There is no check.
+//
+// Owned by its screen; create it with std::make_shared (its handlers hold
+// only a weak reference to it).
+class Drag_Free_CopyInHost : public std::enable_shared_from_this<Drag_Free_CopyInHost> {
+ public:
+  using ItemList = std::vector<std::shared_ptr<rt::Item>>;
+
+  // Pieces are btnName + 0 .. btnCount - 1 of the screen's "panelHost".
+  // _scales: [scale of copies of pieces given a text, scale of all other
+  // copies] ([1, 1] when empty). rotateTri: degrees per click of "btnRotate".
+  // btnTxts: texts for the first pieces. _isSetTop: a copy pressed again
+  // comes to the top. Ends with Restart.
+  void InitGame(int btnCount, const std::string& btnName, const std::vector<int>& _limits, rt::Clip* _container,
+                const std::vector<double>& _scales = {}, double rotateTri = -1,
+                const std::vector<std::string>& btnTxts = {}, bool _isSetTop = false);
+  // Removes all copies and puts the tray back.
+  void Restart();
+
+  rt::Item* CrtBtn() const { return crtBtn.lock().get(); }
+  const std::vector<rt::Clip*>& Btns() const { return btns; }
+  // The live copy list; Restart replaces it by a new one.
+  std::shared_ptr<const ItemList> AddedBtns() const { return addedBtns; }
+
+ private:
+  void OnTrayPress(rt::Item* piece);
+  rt::Item* CopyBtn(rt::Clip* piece);
+  void OnRotate();
+  rt::Clip* Host() const;
+
+  std::vector<rt::Clip*> btns;
+  std::vector<int> limits;
+  std::vector<int> counts;
+  rt::Clip* container = nullptr;
+  std::vector<double> scales;
+  double perRotateValue = -1;
+  std::vector<std::string> txts;
+  bool isSetTop = false;
+  std::weak_ptr<rt::Item> crtBtn;
+  std::shared_ptr<ItemList> addedBtns = std::make_shared<ItemList>();
+  std::string btnPrefix;
+};
+
+}  // namespace Velunto::Games

@@ -1,6 +1,7 @@
 // Slot filling: drag and snap by the piece's registration point, the position
 // check per area, the check with sets of acceptable pieces, restart.
 #include "Velunto/Games/Drag_Fill.h"
+#include "Velunto/Games/Drag_Fill2.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,9 @@
 #include "Click_Switch.h"
 
+#include "Velunto/Games/ItemHelpers.h"
 #include "runtime/Event.h"
 
 namespace Velunto::Games {
-
-namespace {
-std::shared_ptr<rt::Clip> ClipChild(rt::Clip* container, const std::string& name) {
-  if (!container) return nullptr;
-  rt::Item* item = container->Child(name);
-  if (!item || item->GetType() != rt::Item::Type::Clip) return nullptr;
-  return std::static_pointer_cast<rt::Clip>(item->Self());
-}
-}  // namespace
 
 void Click_Switch::Init(int _btnDefaultFrame, int _btnJumpFrame, std::vector<int> _ans, int btnCount,
                         rt::Clip* container, const std::string& btnName) {

@@ -1,33 +1,11 @@
 #include "Click_SwitchColorV2.h"
 
-#include <charconv>
-
+#include "Velunto/Games/ItemHelpers.h"
 #include "runtime/Event.h"
 
 namespace Velunto::Games {
 
 namespace {
-std::shared_ptr<rt::Clip> ClipChild(rt::Clip* container, const std::string& name) {
-  if (!container) return nullptr;
-  rt::Item* item = container->Child(name);
-  if (!item || item->GetType() != rt::Item::Type::Clip) return nullptr;
-  return std::static_pointer_cast<rt::Clip>(item->Self());
-}
-
-// The number after `prefix` in `name`; -1 when there is none.
-int IndexAfter(const std::string& name, const std::string& prefix) {
-  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
-  int v = -1;
-  auto [p, err] = std::from_chars(name.data() + prefix.size(), name.data() + name.size(), v);
-  return err == std::errc() ? v : -1;
-}
-
-std::vector<rt::Clip*> Raw(const std::vector<std::weak_ptr<rt::Clip>>& list) {
-  std::vector<rt::Clip*> out;
-  for (auto& w : list) out.push_back(w.lock().get());
-  return out;
-}
-
 int FrameOf(const std::vector<std::weak_ptr<rt::Clip>>& list, size_t i) {
   auto c = i < list.size() ? list[i].lock() : nullptr;
   return c ? c->CurrentFrame() : 0;

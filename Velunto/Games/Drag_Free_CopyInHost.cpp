@@ -1,33 +1,12 @@
 #include "Velunto/Games/Drag_Free_CopyInHost.h"
 
-#include <charconv>
-
+#include "Velunto/Games/ItemHelpers.h"
 #include "Velunto/Common.h"
 #include "runtime/Clip.h"
 #include "runtime/Log.h"
 #include "runtime/TextField.h"
 
 namespace Velunto::Games {
-
-namespace {
-
-// The index that follows `prefix` in `name` ("btn12" gives 12), or -1.
-int IndexAfter(const std::string& name, const std::string& prefix) {
-  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
-  int value = -1;
-  const char* first = name.data() + prefix.size();
-  const char* last = name.data() + name.size();
-  auto [end, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || end != last || value < 0) return -1;
-  return value;
-}
-
-rt::TextField* Txt(const rt::Item* item) {
-  auto* clip = dynamic_cast<const rt::Clip*>(item);
-  return clip ? clip->ChildAs<rt::TextField>("txt") : nullptr;
-}
-
-}  // namespace
 
 void Drag_Free_CopyInHost::InitGame(int btnCount, const std::string& btnName, const std::vector<int>& _limits,
                                     rt::Clip* _container, const std::vector<double>& _scales, double rotateTri,

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <charconv>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Clip.h"
+#include "runtime/TextField.h"
+
+// Small lookups that the mechanics share.
+namespace Velunto::Games {
+
+// The index that follows `prefix` in `name` ("btn12" gives 12), or -1 when the
+// name does not consist of the prefix and a number.
+inline int IndexAfter(const std::string& name, const std::string& prefix) {
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
+  int value = -1;
+  const char* first = name.data() + prefix.size();
+  const char* last = name.data() + name.size();
+  auto [end, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || end != last || value < 0) return -1;
+  return value;
+}
+
+// The child clip of that name, or null.
+inline std::shared_ptr<rt::Clip> ClipChild(rt::Clip* container, const std::string& name) {
+  if (!container) return nullptr;
+  rt::Item* item = container->Child(name);
+  if (!item || item->GetType() != rt::Item::Type::Clip) return nullptr;
+  return std::static_pointer_cast<rt::Clip>(item->Self());
+}
+
+// The clips of a list of weak references (null where one has gone).
+inline std::vector<rt::Clip*> Raw(const std::vector<std::weak_ptr<rt::Clip>>& list) {
+  std::vector<rt::Clip*> out;
+  for (auto& w : list) out.push_back(w.lock().get());
+  return out;
+}
+
+// The text field "txt" of an item, or null.
+inline rt::TextField* Txt(const rt::Item* item) {
+  auto* clip = dynamic_cast<const rt::Clip*>(item);
+  return clip ? clip->ChildAs<rt::TextField>("txt") : nullptr;
+}
+
+}  // namespace Velunto::Games

@@ -16,7 +16,7 @@ void Drag_Fill::Init(const std::string& btnName, const std::string& areaName, co
 
   btns.assign(btnCount, nullptr);
   areas.assign(areaCount, nullptr);
-  releaseIds_.assign(btnCount, 0);
+  drag_.Reset(btnCount);
   if (!container) return;
 
   std::weak_ptr<Drag_Fill> weak = weak_from_this();
@@ -34,17 +34,9 @@ void Drag_Fill::Init(const std::string& btnName, const std::string& areaName, co
 }
 
 void Drag_Fill::Press(std::size_t i) {
-  rt::Item* btn = btns[i];
-  btn->StartDrag(false, std::nullopt);
-  // One release per press: a press that found the previous one still armed
-  // replaces it.
-  if (releaseIds_[i]) btn->Off(releaseIds_[i]);
   std::weak_ptr<Drag_Fill> weak = weak_from_this();
-  releaseIds_[i] = btn->Once(rt::ev::Release, [weak, i](rt::Event&) {
-    if (auto self = weak.lock()) {
-      self->releaseIds_[i] = 0;
-      self->Release(i);
-    }
+  drag_.Press(btns[i], i, [weak, i] {
+    if (auto self = weak.lock()) self->Release(i);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Velunto/Games/PressDrag.h"
 #include "runtime/Item.h"
 
 namespace rt {
@@ -53,8 +54,7 @@ class Drag_Fill : public std::enable_shared_from_this<Drag_Fill> {
   void Press(std::size_t i);
   void Release(std::size_t i);
 
-  // The armed one-shot release handler of each piece (0: none).
-  std::vector<rt::ListenerId> releaseIds_;
+  PressDrag drag_;
 };
 
 }  // namespace Velunto::Games

@@ -35,7 +35,7 @@ void Drag_FillNum::Init(const std::string& btnName, const std::string& areaName,
   btns.assign(btnNums.size(), nullptr);
   areas.assign(ans.size(), nullptr);
   oriRotation_.assign(btnNums.size(), 0);
-  releaseIds_.assign(btnNums.size(), 0);
+  drag_.Reset(btnNums.size());
   if (!container) return;
 
   std::weak_ptr<Drag_FillNum> weak = weak_from_this();
@@ -58,17 +58,9 @@ void Drag_FillNum::Init(const std::string& btnName, const std::string& areaName,
 }
 
 void Drag_FillNum::Press(std::size_t i) {
-  rt::Item* btn = btns[i];
-  btn->StartDrag(false, std::nullopt);
-  // One release per press: a press that found the previous one still armed
-  // replaces it.
-  if (releaseIds_[i]) btn->Off(releaseIds_[i]);
   std::weak_ptr<Drag_FillNum> weak = weak_from_this();
-  releaseIds_[i] = btn->Once(rt::ev::Release, [weak, i](rt::Event&) {
-    if (auto self = weak.lock()) {
-      self->releaseIds_[i] = 0;
-      self->Release(i);
-    }
+  drag_.Press(btns[i], i, [weak, i] {
+    if (auto self = weak.lock()) self->Release(i);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Velunto/Games/PressDrag.h"
 #include "runtime/Item.h"
 
 namespace rt {
@@ -65,7 +66,7 @@ class Drag_FillNum : public std::enable_shared_from_this<Drag_FillNum> {
   bool isTransform = false;
 
   std::vector<double> oriRotation_;     // each piece's rotation at initialisation
-  std::vector<rt::ListenerId> releaseIds_;  // armed one-shot release handler per piece (0: none)
+  PressDrag drag_;
 };
 
 }  // namespace Velunto::Games

@@ -14,7 +14,7 @@ void Drag_Free_NoCopy::InitGame(int btnCount, const std::string& btnName, rt::Cl
   perRotateValue = rotateTri;
   isResetRotation = _isResetRotation;
   btns.clear();
-  releaseIds.assign(btnCount > 0 ? btnCount : 0, 0);
+  drag_.Reset(btnCount > 0 ? btnCount : 0);
   std::weak_ptr<Drag_Free_NoCopy> self = weak_from_this();
   for (int i = 0; i < btnCount; ++i) {
     rt::Item* btn = container ? container->Child(btnName + std::to_string(i)) : nullptr;
@@ -37,16 +37,9 @@ void Drag_Free_NoCopy::InitGame(int btnCount, const std::string& btnName, rt::Cl
 }
 
 void Drag_Free_NoCopy::OnPress(int i) {
-  rt::Item* btn = btns[i];
-  btn->StartDrag(false, std::nullopt);
-  // One pending release handler per piece, even when a release was missed.
-  if (releaseIds[i]) btn->Off(releaseIds[i]);
   std::weak_ptr<Drag_Free_NoCopy> self = weak_from_this();
-  releaseIds[i] = btn->Once(rt::ev::Release, [self, i](rt::Event&) {
-    if (auto m = self.lock()) {
-      m->releaseIds[i] = 0;
-      m->OnRelease(i);
-    }
+  drag_.Press(btns[i], i, [self, i] {
+    if (auto m = self.lock()) m->OnRelease(i);
   });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Velunto/Games/PressDrag.h"
 #include "runtime/Item.h"
 
 namespace rt {
@@ -42,7 +43,7 @@ class Drag_Free_NoCopy : public std::enable_shared_from_this<Drag_Free_NoCopy> {
   std::optional<std::vector<double>> scales;
   double perRotateValue = -1;
   bool isResetRotation = true;
-  std::vector<rt::ListenerId> releaseIds;  // pending one-shot release handler per piece (0: none)
+  PressDrag drag_;
 };
 
 }  // namespace Velunto::Games

@@ -25,7 +25,7 @@ void Drag_Free_NoCopy_CountArea::InitGame(const std::string& btnName, const std:
   setTop = isSetTop;
   btns.clear();
   areas.clear();
-  releaseIds.assign(btnCount > 0 ? btnCount : 0, 0);
+  drag_.Reset(btnCount > 0 ? btnCount : 0);
   std::weak_ptr<Drag_Free_NoCopy_CountArea> self = weak_from_this();
   for (int i = 0; i < btnCount; ++i) {
     rt::Item* btn = container ? container->Child(btnName + std::to_string(i)) : nullptr;
@@ -48,18 +48,11 @@ void Drag_Free_NoCopy_CountArea::InitGame(const std::string& btnName, const std:
 }
 
 void Drag_Free_NoCopy_CountArea::OnPress(int i) {
-  rt::Item* btn = btns[i];
-  btn->StartDrag(false, std::nullopt);
-  if (setTop) Common::getInstance().SetTop(btn);
-  // One pending release handler per piece, even when a release was missed.
-  if (releaseIds[i]) btn->Off(releaseIds[i]);
   std::weak_ptr<Drag_Free_NoCopy_CountArea> self = weak_from_this();
-  releaseIds[i] = btn->Once(rt::ev::Release, [self, i](rt::Event&) {
-    if (auto m = self.lock()) {
-      m->releaseIds[i] = 0;
-      m->btns[i]->StopDrag();
-    }
+  drag_.Press(btns[i], i, [self, i] {
+    if (auto m = self.lock()) m->btns[i]->StopDrag();
   });
+  if (setTop) Common::getInstance().SetTop(btns[i]);
 }
 
 void Drag_Free_NoCopy_CountArea::Restart() {

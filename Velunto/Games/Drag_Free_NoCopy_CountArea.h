@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Velunto/Games/PressDrag.h"
 #include "runtime/Item.h"
 
 namespace rt {
@@ -38,7 +39,7 @@ class Drag_Free_NoCopy_CountArea : public std::enable_shared_from_this<Drag_Free
   std::string areaName;
   rt::Clip* container = nullptr;
   bool setTop = false;
-  std::vector<rt::ListenerId> releaseIds;  // pending one-shot release handler per piece (0: none)
+  PressDrag drag_;
 };
 
 }  // namespace Velunto::Games

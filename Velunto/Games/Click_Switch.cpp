@@ -15,16 +15,10 @@ void Click_Switch::Init(int _btnDefaultFrame, int _btnJumpFrame, std::vector<int
 }
 
 void Click_Switch::FindBtns(int btnCount, rt::Clip* container, const std::string& btnName) {
-  btns.clear();
   std::weak_ptr<Click_Switch> weak = weak_from_this();
-  for (int i = 0; i < btnCount; ++i) {
-    auto btn = ClipChild(container, btnName + std::to_string(i));
-    btns.push_back(btn);
-    if (!btn) continue;
-    btn->On(rt::ev::Click, [weak, i](rt::Event&) {
-      if (auto self = weak.lock()) self->OnBtnClick(i);
-    });
-  }
+  btns = ClickableClips(container, btnName, btnCount, [weak](int i) {
+    if (auto self = weak.lock()) self->OnBtnClick(i);
+  });
 }
 
 void Click_Switch::OnBtnClick(int index) {

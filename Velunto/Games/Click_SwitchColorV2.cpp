@@ -16,15 +16,9 @@ void Click_SwitchColorV2::Init(const std::string& btnName, int btnCount, const s
                                std::vector<int> _ans, rt::Clip* container) {
   ans = std::move(_ans);
   std::weak_ptr<Click_SwitchColorV2> weak = weak_from_this();
-  btns.clear();
-  for (int i = 0; i < btnCount; ++i) {
-    auto btn = ClipChild(container, btnName + std::to_string(i));
-    btns.push_back(btn);
-    if (!btn) continue;
-    btn->On(rt::ev::Click, [weak, i](rt::Event&) {
-      if (auto self = weak.lock()) self->OnBtnClick(i);
-    });
-  }
+  btns = ClickableClips(container, btnName, btnCount, [weak](int i) {
+    if (auto self = weak.lock()) self->OnBtnClick(i);
+  });
   colors.clear();
   for (size_t i = 0; i < colorIndexs.size(); ++i) {
     auto color = ClipChild(container, "color" + std::to_string(i));

@@ -15,15 +15,9 @@ void Print_Color2::Init(const std::string& _btnName, int btnCount, std::vector<u
   ans = _ans ? std::move(*_ans) : std::vector<int>(btnCount > 0 ? btnCount : 0, -2);
 
   std::weak_ptr<Print_Color2> weak = weak_from_this();
-  btns.clear();
-  for (int i = 0; i < btnCount; ++i) {
-    auto region = ClipChild(container, btnName + std::to_string(i));
-    btns.push_back(region);
-    if (!region) continue;
-    region->On(rt::ev::Click, [weak, i](rt::Event&) {
-      if (auto self = weak.lock()) self->OnRegionClick(i);
-    });
-  }
+  btns = ClickableClips(container, btnName, btnCount, [weak](int i) {
+    if (auto self = weak.lock()) self->OnRegionClick(i);
+  });
   btnColorArray.clear();
   for (size_t k = 0; k < colors.size(); ++k) {
     auto button = ClipChild(container, "btnC" + std::to_string(k));

@@ -12,15 +12,9 @@ void Print_Jump::InitGame(const std::string& btnName, int _btnCount, int _colorC
   container = _container;
   colorName = _colorName;
   std::weak_ptr<Print_Jump> weak = weak_from_this();
-  btns.clear();
-  for (int i = 0; i < _btnCount; ++i) {
-    auto btn = ClipChild(container, btnName + std::to_string(i));
-    btns.push_back(btn);
-    if (!btn) continue;
-    btn->On(rt::ev::Click, [weak, i](rt::Event&) {
-      if (auto self = weak.lock()) self->OnBtnClick(i);
-    });
-  }
+  btns = ClickableClips(container, btnName, _btnCount, [weak](int i) {
+    if (auto self = weak.lock()) self->OnBtnClick(i);
+  });
   btnColors.clear();
   for (int k = 0; k < _colorCount; ++k) {
     auto button = ClipChild(container, colorName + std::to_string(k));

@@ -15,15 +15,9 @@ void Print_JumpWithPen::InitGame(const std::string& btnName, int _btnCount, int 
   ans = std::move(_ans);
   container = _container;
   std::weak_ptr<Print_JumpWithPen> weak = weak_from_this();
-  btns.clear();
-  for (int i = 0; i < _btnCount; ++i) {
-    auto btn = ClipChild(container, btnName + std::to_string(i));
-    btns.push_back(btn);
-    if (!btn) continue;
-    btn->On(rt::ev::Click, [weak, i](rt::Event&) {
-      if (auto self = weak.lock()) self->OnBtnClick(i);
-    });
-  }
+  btns = ClickableClips(container, btnName, _btnCount, [weak](int i) {
+    if (auto self = weak.lock()) self->OnBtnClick(i);
+  });
   btnColors.clear();
   penInput.clear();
   for (int k = 0; k < _colorCount; ++k) {

@@ -53,4 +53,8 @@ std::vector<rt::Clip*> Click_Switch::Btns() const {
   return out;
 }
 
+void Click_Switch::Init(const Args& a, rt::Clip* container) {
+  Init(a._btnDefaultFrame, a._btnJumpFrame, a._ans, a.btnCount, container, a.btnName);
+}
+
 }  // namespace Velunto::Games

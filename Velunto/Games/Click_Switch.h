@@ -15,12 +15,22 @@ namespace Velunto::Games {
 // picture, the frame it must show.
 class Click_Switch : public std::enable_shared_from_this<Click_Switch> {
  public:
+  // The arguments of Init but the container, by their names.
+  struct Args {
+    int _btnDefaultFrame = 1;
+    int _btnJumpFrame = 2;
+    std::vector<int> _ans;
+    int btnCount = 0;
+    std::string btnName = "btn";
+  };
+  static constexpr const char* kName = "Click_Switch";
   virtual ~Click_Switch() = default;
 
   // Finds btnName + 0 .. btnName + (btnCount - 1) among the container's
   // children, attaches the click handlers and restarts.
   void Init(int _btnDefaultFrame, int _btnJumpFrame, std::vector<int> _ans, int btnCount, rt::Clip* container,
             const std::string& btnName = "btn");
+  void Init(const Args& a, rt::Clip* container);
   // Every picture to the default frame.
   void Restart();
   // Whether picture i shows entry i, for every entry of the given answer (the

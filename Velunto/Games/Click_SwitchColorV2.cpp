@@ -88,4 +88,8 @@ bool Click_SwitchColorV2::CheckIngoreColor(const std::optional<std::vector<int>>
 std::vector<rt::Clip*> Click_SwitchColorV2::Btns() const { return Raw(btns); }
 std::vector<rt::Clip*> Click_SwitchColorV2::Colors() const { return Raw(colors); }
 
+void Click_SwitchColorV2::Init(const Args& a, rt::Clip* container) {
+  Init(a.btnName, a.btnCount, a.colorIndexs, a._ans, container);
+}
+
 }  // namespace Velunto::Games

@@ -15,12 +15,21 @@ namespace Velunto::Games {
 // k + 1 is painted in the colour whose clip shows frame k.
 class Click_SwitchColorV2 : public std::enable_shared_from_this<Click_SwitchColorV2> {
  public:
+  // The arguments of Init but the container, by their names.
+  struct Args {
+    std::string btnName = "Btn";
+    int btnCount = 0;
+    std::vector<int> colorIndexs;
+    std::vector<int> _ans;
+  };
+  static constexpr const char* kName = "Click_SwitchColorV2";
   // Finds btnName + 0 .. btnName + (btnCount - 1) and "color0" ..
   // "color" + (n - 1), n = colorIndexs.size(); colour clip i shows frame
   // colorIndexs[i]. Does not restart: no colour is chosen until the child
   // picks one or Restart runs.
   void Init(const std::string& btnName, int btnCount, const std::vector<int>& colorIndexs, std::vector<int> _ans,
             rt::Clip* container);
+  void Init(const Args& a, rt::Clip* container);
   // Colour clip 0 chosen (paint frame 2), every picture unpainted.
   void Restart();
   // Exact colours: picture i's frame - 1 equals entry i (0 = unpainted).

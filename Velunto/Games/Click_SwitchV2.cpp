@@ -23,4 +23,9 @@ void Click_SwitchV2::OnBtnClick(int index) {
   if (selectedColor) Click_Switch::OnBtnClick(index);
 }
 
+void Click_SwitchV2::Init(const Args& a, rt::Clip* container) {
+  rt::Clip* color = container ? container->ChildAs<rt::Clip>(a.color) : nullptr;
+  Init(a._btnDefaultFrame, a._btnJumpFrame, a._ans, a.btnCount, container, color, a.btnName);
+}
+
 }  // namespace Velunto::Games

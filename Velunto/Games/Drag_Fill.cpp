@@ -71,4 +71,8 @@ bool Drag_Fill::Check(const std::vector<int>& answers) const {
   return true;
 }
 
+void Drag_Fill::Init(const Args& a, rt::Clip* container) {
+  Init(a.btnName, a.areaName, a._ans, container, a._btnCount);
+}
+
 }  // namespace Velunto::Games

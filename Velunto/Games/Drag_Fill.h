@@ -22,6 +22,14 @@ namespace Velunto::Games {
 // a weak reference to the mechanic, so they do nothing once it is gone.
 class Drag_Fill : public std::enable_shared_from_this<Drag_Fill> {
  public:
+  // The arguments of Init but the container, by their names.
+  struct Args {
+    std::string btnName = "btn";
+    std::string areaName = "area";
+    std::vector<int> _ans;
+    int _btnCount = -1;
+  };
+  static constexpr const char* kName = "Drag_Fill";
   Drag_Fill() = default;
   virtual ~Drag_Fill() = default;
   Drag_Fill(const Drag_Fill&) = delete;
@@ -34,6 +42,7 @@ class Drag_Fill : public std::enable_shared_from_this<Drag_Fill> {
   // length of `_ans` when it is -1.
   void Init(const std::string& btnName, const std::string& areaName, const std::vector<int>& _ans,
             rt::Clip* container, int _btnCount = -1);
+  void Init(const Args& a, rt::Clip* container);
   // Every piece back to its home position.
   void Restart();
   // True when every judged area holds the piece its answer names.

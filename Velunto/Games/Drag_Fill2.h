@@ -10,6 +10,7 @@ namespace Velunto::Games {
 // several pieces per area.
 class Drag_Fill2 : public Drag_Fill {
  public:
+  static constexpr const char* kName = "Drag_Fill2";
   const std::vector<rt::Item*>& Areas() const { return areas; }
   // Each area passes when one of the pieces of its set lies on it; an empty
   // set leaves the area unjudged. Without sets the stored answer is used,

@@ -10,9 +10,9 @@
 
 namespace Velunto::Games {
 
-Drag_FillNum::Label::Label(int n) : text(std::to_string(n)) {}
+Drag_FillNum::Label::Label(int n) : text(std::to_string(n)), number(true) {}
 
-Drag_FillNum::Label::Label(double n) {
+Drag_FillNum::Label::Label(double n) : number(true) {
   // The shortest text that reads back as the same number: 2 for 2.0, 1.5 for 1.5.
   char buf[64];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
@@ -112,6 +112,10 @@ bool Drag_FillNum::Check(const std::vector<Label>& answers) {
     }
   }
   return true;
+}
+
+void Drag_FillNum::Init(const Args& a, rt::Clip* container) {
+  Init(a.btnName, a.areaName, a.btnNums, a._ans, container, a._isTransform);
 }
 
 }  // namespace Velunto::Games

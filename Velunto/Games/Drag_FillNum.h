@@ -29,11 +29,21 @@ class Drag_FillNum : public std::enable_shared_from_this<Drag_FillNum> {
   // A label: a number or a text, compared as text (10 and "10" are equal).
   struct Label {
     std::string text;
+    bool number = false;  // made from a number (how the catalogue writes it back)
     Label(int n);
     Label(double n);
     Label(const char* s);
     Label(std::string s);
   };
+  // The arguments of Init but the container, by their names.
+  struct Args {
+    std::string btnName = "btn";
+    std::string areaName = "area";
+    std::vector<Label> btnNums;
+    std::vector<Label> _ans;
+    bool _isTransform = false;
+  };
+  static constexpr const char* kName = "Drag_FillNum";
 
   Drag_FillNum() = default;
   Drag_FillNum(const Drag_FillNum&) = delete;
@@ -45,6 +55,7 @@ class Drag_FillNum : public std::enable_shared_from_this<Drag_FillNum> {
   // the drag handling and restarts.
   void Init(const std::string& btnName, const std::string& areaName, const std::vector<Label>& btnNums,
             const std::vector<Label>& _ans, rt::Clip* container, bool _isTransform = false);
+  void Init(const Args& a, rt::Clip* container);
   // Every piece back to its home position (and initial transform); the
   // areas' texts stay as the last check left them.
   void Restart();

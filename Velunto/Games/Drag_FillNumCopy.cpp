@@ -141,4 +141,8 @@ void Drag_FillNumCopy::RemoveBtns() {
   addedBtns = std::make_shared<ItemList>();
 }
 
+void Drag_FillNumCopy::Init(const Args& a, rt::Clip* _contaienr) {
+  Init(a.btnName, a._areaName, a.btnNums, a._limits, a._ans, _contaienr);
+}
+
 }  // namespace Velunto::Games

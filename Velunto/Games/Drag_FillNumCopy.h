@@ -21,6 +21,15 @@ namespace Velunto::Games {
 // only a weak reference to it).
 class Drag_FillNumCopy : public std::enable_shared_from_this<Drag_FillNumCopy> {
  public:
+  // The arguments of Init but the container, by their names.
+  struct Args {
+    std::string btnName = "btn";
+    std::string _areaName = "area";
+    std::vector<int> btnNums;
+    std::vector<int> _limits;
+    std::vector<int> _ans;
+  };
+  static constexpr const char* kName = "Drag_FillNumCopy";
   using ItemList = std::vector<std::shared_ptr<rt::Item>>;
 
   // Tray items are the children btnName + 0, 1, ... of the screen and show
@@ -28,6 +37,7 @@ class Drag_FillNumCopy : public std::enable_shared_from_this<Drag_FillNumCopy> {
   // screen's child "host". Ends with Restart.
   void Init(const std::string& btnName, const std::string& _areaName, const std::vector<int>& btnNums,
             const std::vector<int>& _limits, const std::vector<int>& _ans, rt::Clip* _contaienr);
+  void Init(const Args& a, rt::Clip* _contaienr);
   // Removes every copy and refills the tray.
   void Restart();
   // Writes the text lying on each area into its "txt" field and judges the

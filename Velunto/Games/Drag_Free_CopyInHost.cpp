@@ -113,4 +113,9 @@ void Drag_Free_CopyInHost::Restart() {
   addedBtns = std::make_shared<ItemList>();
 }
 
+void Drag_Free_CopyInHost::InitGame(const Args& a, rt::Clip* _container) {
+  InitGame(a.btnCount, a.btnName, a._limits, _container, a._scales, a.rotateTri, a.btnTxts.value_or(std::vector<std::string>{}),
+           a._isSetTop);
+}
+
 }  // namespace Velunto::Games

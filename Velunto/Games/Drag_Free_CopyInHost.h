@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,17 @@ namespace Velunto::Games {
 // only a weak reference to it).
 class Drag_Free_CopyInHost : public std::enable_shared_from_this<Drag_Free_CopyInHost> {
  public:
+  // The arguments of InitGame but the container, by their names.
+  struct Args {
+    int btnCount = 0;
+    std::string btnName = "btn";
+    std::vector<int> _limits;
+    std::vector<double> _scales;
+    int rotateTri = -1;
+    std::optional<std::vector<std::string>> btnTxts;
+    bool _isSetTop = false;
+  };
+  static constexpr const char* kName = "Drag_Free_CopyInHost";
   using ItemList = std::vector<std::shared_ptr<rt::Item>>;
 
   // Pieces are btnName + 0 .. btnCount - 1 of the screen's "panelHost".
@@ -31,6 +43,7 @@ class Drag_Free_CopyInHost : public std::enable_shared_from_this<Drag_Free_CopyI
   void InitGame(int btnCount, const std::string& btnName, const std::vector<int>& _limits, rt::Clip* _container,
                 const std::vector<double>& _scales = {}, double rotateTri = -1,
                 const std::vector<std::string>& btnTxts = {}, bool _isSetTop = false);
+  void InitGame(const Args& a, rt::Clip* _container);
   // Removes all copies and puts the tray back.
   void Restart();
 

@@ -58,4 +58,9 @@ void Drag_Free_Copy_Tanmi3::Restart() {
   OpenMenu(false);
 }
 
+void Drag_Free_Copy_Tanmi3::InitGame(const Args& a, rt::Clip* _container) {
+  InitGame(a.btnCount, a.btnName, a._limits, _container, a._scales, a.rotateTri, a.btnTxts.value_or(std::vector<std::string>{}),
+           a._isSetTop);
+}
+
 }  // namespace Velunto::Games

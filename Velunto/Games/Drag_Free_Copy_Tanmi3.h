@@ -20,10 +20,13 @@ namespace Velunto::Games {
 // Owned by its screen; create it with std::make_shared.
 class Drag_Free_Copy_Tanmi3 : public std::enable_shared_from_this<Drag_Free_Copy_Tanmi3> {
  public:
+  using Args = Drag_Free_CopyInHost::Args;
+  static constexpr const char* kName = "Drag_Free_Copy_Tanmi3";
   // The arguments of Drag_Free_CopyInHost::InitGame. Ends with Restart.
   void InitGame(int btnCount, const std::string& btnName, const std::vector<int>& _limits, rt::Clip* _container,
                 const std::vector<double>& _scales = {}, double rotateTri = -1,
                 const std::vector<std::string>& btnTxts = {}, bool _isSetTop = false);
+  void InitGame(const Args& a, rt::Clip* _container);
   // Restart of the copying, then the tray is closed. The scroll position stays.
   void Restart();
 

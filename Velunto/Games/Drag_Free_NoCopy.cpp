@@ -64,4 +64,8 @@ void Drag_Free_NoCopy::Restart() {
   }
 }
 
+void Drag_Free_NoCopy::InitGame(const Args& a, rt::Clip* _container) {
+  InitGame(a.btnCount, a.btnName, _container, a._scales, a.rotateTri, a._isResetRotation);
+}
+
 }  // namespace Velunto::Games

@@ -18,6 +18,15 @@ namespace Velunto::Games {
 // are dropped. An optional "btnRotate" item turns the piece released last.
 class Drag_Free_NoCopy : public std::enable_shared_from_this<Drag_Free_NoCopy> {
  public:
+  // The arguments of InitGame but the container, by their names.
+  struct Args {
+    int btnCount = 0;
+    std::string btnName = "btn";
+    std::optional<std::vector<double>> _scales;
+    int rotateTri = -1;
+    bool _isResetRotation = true;
+  };
+  static constexpr const char* kName = "Drag_Free_NoCopy";
   // Pieces are the container's items btnName + 0 .. btnCount - 1. When
   // `_scales` is given, its first element is the scale every piece gets on
   // restart. `rotateTri` is the step in degrees of one click of the rotate
@@ -25,6 +34,7 @@ class Drag_Free_NoCopy : public std::enable_shared_from_this<Drag_Free_NoCopy> {
   void InitGame(int btnCount, const std::string& btnName, rt::Clip* _container,
                 std::optional<std::vector<double>> _scales = std::nullopt, double rotateTri = -1,
                 bool _isResetRotation = true);
+  void InitGame(const Args& a, rt::Clip* _container);
   // Clears the current piece; puts every piece back home (scale when scales
   // are given, rotation 0 unless switched off, position).
   void Restart();

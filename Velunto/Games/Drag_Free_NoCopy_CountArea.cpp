@@ -80,4 +80,8 @@ bool Drag_Free_NoCopy_CountArea::Check() const {
   return true;
 }
 
+void Drag_Free_NoCopy_CountArea::InitGame(const Args& a, rt::Clip* _container) {
+  InitGame(a.btnName, a._areaName, a.btnCount, a.areaCount, a._ans, _container, a.isSetTop);
+}
+
 }  // namespace Velunto::Games

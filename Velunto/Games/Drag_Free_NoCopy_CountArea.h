@@ -17,11 +17,22 @@ namespace Velunto::Games {
 // many pieces lie in each area, whichever pieces they are.
 class Drag_Free_NoCopy_CountArea : public std::enable_shared_from_this<Drag_Free_NoCopy_CountArea> {
  public:
+  // The arguments of InitGame but the container, by their names.
+  struct Args {
+    std::string btnName = "btn";
+    std::string _areaName = "area";
+    int btnCount = 0;
+    int areaCount = 0;
+    std::vector<int> _ans;
+    bool isSetTop = false;
+  };
+  static constexpr const char* kName = "Drag_Free_NoCopy_CountArea";
   // Pieces are btnName + i, areas _areaName + i; _ans holds the expected
   // number of pieces per area. With isSetTop a pressed piece comes to the top
   // of its parent's child order. Ends by restarting.
   void InitGame(const std::string& btnName, const std::string& _areaName, int btnCount, int areaCount,
                 std::vector<int> _ans, rt::Clip* _container, bool isSetTop = false);
+  void InitGame(const Args& a, rt::Clip* _container);
   // Every piece back to its home position (rotation, scale and order stay).
   void Restart();
   // Whether each area's bounding box holds as many piece positions as expected.

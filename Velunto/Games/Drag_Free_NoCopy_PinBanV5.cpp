@@ -141,4 +141,8 @@ bool Drag_Free_NoCopy_PinBanV5::Check2(const std::vector<std::vector<int>>& sets
   return true;
 }
 
+void Drag_Free_NoCopy_PinBanV5::InitGame(const Args& a, rt::Clip* _container) {
+  InitGame(a.btnCount, a.btnName, a.areaCount, _container, a._scales, a.rotateTri, a.isClose);
+}
+
 }  // namespace Velunto::Games

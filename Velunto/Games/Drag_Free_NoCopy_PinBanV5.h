@@ -20,9 +20,20 @@ namespace Velunto::Games {
 // "btnRotate" item turns the piece released last.
 class Drag_Free_NoCopy_PinBanV5 : public std::enable_shared_from_this<Drag_Free_NoCopy_PinBanV5> {
  public:
+  // The arguments of InitGame but the container, by their names.
+  struct Args {
+    int btnCount = 0;
+    std::string btnName = "btn";
+    int areaCount = 0;
+    std::optional<std::vector<double>> _scales;
+    int rotateTri = -1;
+    bool isClose = true;
+  };
+  static constexpr const char* kName = "Drag_Free_NoCopy_PinBanV5";
   void InitGame(int btnCount, const std::string& btnName, int areaCount, rt::Clip* _container,
                 std::optional<std::vector<double>> _scales = std::nullopt, double rotateTri = -1,
                 bool isClose = true);
+  void InitGame(const Args& a, rt::Clip* _container);
   // Clears the current piece; every piece goes home upright (and to the
   // first scale when scales are given).
   void Restart();

@@ -205,4 +205,8 @@ void DrawingBoard::UnableDraw() {
   ClearBoard();
 }
 
+void DrawingBoard::InitDrawWithTools(const Args& a, rt::Clip* _container) {
+  InitDrawWithTools(_container, a.boardIndex, a.defaultColorIndex);
+}
+
 }  // namespace Velunto::Games

@@ -34,6 +34,12 @@ namespace Velunto::Games {
 // screen, so they end with it.
 class DrawingBoard : public std::enable_shared_from_this<DrawingBoard> {
  public:
+  // The arguments of InitDrawWithTools but the container, by their names.
+  struct Args {
+    int boardIndex = 1;
+    int defaultColorIndex = -1;
+  };
+  static constexpr const char* kName = "DrawingBoard";
   DrawingBoard() = default;
   ~DrawingBoard();
   DrawingBoard(const DrawingBoard&) = delete;
@@ -45,6 +51,7 @@ class DrawingBoard : public std::enable_shared_from_this<DrawingBoard> {
   // none (black strokes, pen on frame 1). Does nothing when one of the four
   // items is missing.
   void InitDrawWithTools(rt::Clip* _container, int boardIndex = 1, int defaultColorIndex = -1);
+  void InitDrawWithTools(const Args& a, rt::Clip* _container);
   // Erases the drawing and returns to the default colour; the thickness stays.
   void Restart();
   // Erases all strokes.

@@ -75,4 +75,6 @@ bool Link_Multi::Check() const {
   return true;
 }
 
+void Link_Multi::Init(const Args& a, rt::Clip* container) { Init(a.btnName, a.answer, container); }
+
 }  // namespace Velunto::Games

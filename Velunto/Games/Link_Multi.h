@@ -23,6 +23,12 @@ namespace Velunto::Games {
 // to the mechanic, so they do nothing once it is gone.
 class Link_Multi : public std::enable_shared_from_this<Link_Multi> {
  public:
+  // The arguments of Init but the container, by their names.
+  struct Args {
+    std::string btnName = "btn";
+    std::vector<std::vector<int>> answer;
+  };
+  static constexpr const char* kName = "Link_Multi";
   Link_Multi() = default;
   Link_Multi(const Link_Multi&) = delete;
   Link_Multi& operator=(const Link_Multi&) = delete;
@@ -31,6 +37,7 @@ class Link_Multi : public std::enable_shared_from_this<Link_Multi> {
   // entry), attaches the click handling and calls InitState. Answer entry i
   // lists the acceptable partners of item i; an empty entry leaves it unjudged.
   void Init(const std::string& btnName, const std::vector<std::vector<int>>& answer, rt::Clip* container);
+  void Init(const Args& a, rt::Clip* container);
   // Back to the start: nothing selected, no links, no lines.
   void InitState();
   // Stops the line that follows the pointer and takes every line off the

@@ -101,4 +101,6 @@ bool Link_Single::Check() const {
   return true;
 }
 
+void Link_Single::Init(const Args& a, rt::Clip* container) { Init(a.btnName, a.answer, container); }
+
 }  // namespace Velunto::Games

@@ -26,6 +26,12 @@ namespace Velunto::Games {
 // to the mechanic, so they do nothing once it is gone.
 class Link_Single : public std::enable_shared_from_this<Link_Single> {
  public:
+  // The arguments of Init but the container, by their names.
+  struct Args {
+    std::string btnName = "btn";
+    std::vector<int> answer;
+  };
+  static constexpr const char* kName = "Link_Single";
   Link_Single() = default;
   virtual ~Link_Single() = default;
   Link_Single(const Link_Single&) = delete;
@@ -35,6 +41,7 @@ class Link_Single : public std::enable_shared_from_this<Link_Single> {
   // entry), attaches the click handling and calls InitState. Answer entry i is
   // the partner item i must have; a negative entry leaves item i unjudged.
   void Init(const std::string& btnName, const std::vector<int>& answer, rt::Clip* container);
+  void Init(const Args& a, rt::Clip* container);
   // Back to the start: nothing selected, no links, no lines.
   void InitState();
   // Stops the line that follows the pointer and takes every line off the

@@ -1,5 +1,6 @@
 #include "Velunto/Games/Link_Single4.h"
 
+#include "runtime/Clip.h"
 #include "runtime/Item.h"
 
 namespace Velunto::Games {
@@ -17,5 +18,9 @@ void Link_Single4::Init(const std::string& _btnName, const std::vector<int>& ans
 }
 
 bool Link_Single4::Skipped(int entry, bool linked) const { return entry == -1 || (entry == -2 && !linked); }
+
+void Link_Single4::Init(const Args& a, rt::Clip* container) {
+  Init(a.btnName, a.answer, container, container ? container->Child(a.color) : nullptr);
+}
 
 }  // namespace Velunto::Games

@@ -10,8 +10,16 @@ namespace Velunto::Games {
 // not judged, -2 item i must stay unlinked.
 class Link_Single4 : public Link_Single {
  public:
+  // The arguments of Init but the container; `color` names the colour clip.
+  struct Args {
+    std::string btnName = "btn";
+    std::vector<int> answer;
+    std::string color = "color0";
+  };
+  static constexpr const char* kName = "Link_Single4";
   // As Link_Single::Init; `color` is the colour clip that unlocks the items.
   void Init(const std::string& btnName, const std::vector<int>& answer, rt::Clip* container, rt::Item* color);
+  void Init(const Args& a, rt::Clip* container);
 
   bool ColorSelected() const { return colorSelected; }
 

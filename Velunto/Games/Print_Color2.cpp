@@ -91,4 +91,8 @@ bool Print_Color2::Check(const std::optional<std::vector<int>>& _ans) const {
 std::vector<rt::Clip*> Print_Color2::Btns() const { return Raw(btns); }
 std::vector<rt::Clip*> Print_Color2::BtnColorArray() const { return Raw(btnColorArray); }
 
+void Print_Color2::Init(const Args& a, rt::Clip* container) {
+  Init(a._btnName, a.btnCount, a._colors, a._ans, container, a._defaultColor);
+}
+
 }  // namespace Velunto::Games

@@ -16,12 +16,22 @@ namespace Velunto::Games {
 // blank). Answer entries: k >= 0 colour k, -1 some colour, -2 blank.
 class Print_Color2 : public std::enable_shared_from_this<Print_Color2> {
  public:
+  // The arguments of Init but the container, by their names.
+  struct Args {
+    std::string _btnName;
+    int btnCount = 0;
+    std::vector<uint32_t> _colors;
+    std::optional<std::vector<int>> _ans;
+    uint32_t _defaultColor = 0xFFFFFF;
+  };
+  static constexpr const char* kName = "Print_Color2";
   virtual ~Print_Color2() = default;
 
   // Regions _btnName + 0 .. _btnName + (btnCount - 1); one colour button per
   // palette entry. No answer: every region must stay blank. Restarts.
   void Init(const std::string& _btnName, int btnCount, std::vector<uint32_t> _colors,
             std::optional<std::vector<int>> _ans, rt::Clip* container, uint32_t _defaultColor = 0xFFFFFF);
+  void Init(const Args& a, rt::Clip* container);
   // Every region blank, colour 0 chosen.
   void Restart();
   // Every region against its entry of the given (or stored) answer; a region

@@ -8,6 +8,8 @@ namespace Velunto::Games {
 // a region out. Entry -1 wants a colour other than 4; entry -2 accepts blank
 // or colour 4.
 class Print_Color5 : public Print_Color2 {
+ public:
+  static constexpr const char* kName = "Print_Color5";
  protected:
   bool Fails(int entry, int value) const override;
 };

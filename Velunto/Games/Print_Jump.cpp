@@ -80,4 +80,8 @@ bool Print_Jump::CheckV2() const {
 std::vector<rt::Clip*> Print_Jump::Btns() const { return Raw(btns); }
 std::vector<rt::Clip*> Print_Jump::BtnColors() const { return Raw(btnColors); }
 
+void Print_Jump::InitGame(const Args& a, rt::Clip* _container) {
+  InitGame(a.btnName, a._btnCount, a._colorCount, a._ans, _container, a._colorName);
+}
+
 }  // namespace Velunto::Games

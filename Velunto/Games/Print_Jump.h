@@ -15,10 +15,20 @@ namespace Velunto::Games {
 // k + 2 stamped with colour k. A colour is always chosen (0 at the start).
 class Print_Jump : public std::enable_shared_from_this<Print_Jump> {
  public:
+  // The arguments of InitGame but the container, by their names.
+  struct Args {
+    std::string btnName = "btn";
+    int _btnCount = 0;
+    int _colorCount = 0;
+    std::vector<int> _ans;
+    std::string _colorName = "color";
+  };
+  static constexpr const char* kName = "Print_Jump";
   // Items btnName + 0 .. btnName + (_btnCount - 1), colour buttons
   // _colorName + 0 .. _colorName + (_colorCount - 1). Restarts.
   void InitGame(const std::string& btnName, int _btnCount, int _colorCount, std::vector<int> _ans,
                 rt::Clip* _container, const std::string& _colorName = "color");
+  void InitGame(const Args& a, rt::Clip* _container);
   // Colour 0 chosen, every item unstamped.
   void Restart();
   // Every item's frame against its entry. A given answer becomes the stored

@@ -108,4 +108,8 @@ bool Print_JumpWithPen::Check() const {
 std::vector<rt::Clip*> Print_JumpWithPen::Btns() const { return Raw(btns); }
 std::vector<rt::Clip*> Print_JumpWithPen::BtnColors() const { return Raw(btnColors); }
 
+void Print_JumpWithPen::InitGame(const Args& a, rt::Clip* _container) {
+  InitGame(a.btnName, a._btnCount, a._colorCount, a._ans, _container);
+}
+
 }  // namespace Velunto::Games

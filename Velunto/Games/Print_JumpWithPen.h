@@ -19,6 +19,14 @@ namespace Velunto::Games {
 // tray puts it home. While no pen is carried item clicks do nothing.
 class Print_JumpWithPen : public std::enable_shared_from_this<Print_JumpWithPen> {
  public:
+  // The arguments of InitGame but the container, by their names.
+  struct Args {
+    std::string btnName = "btn";
+    int _btnCount = 0;
+    int _colorCount = 0;
+    std::vector<int> _ans;
+  };
+  static constexpr const char* kName = "Print_JumpWithPen";
   ~Print_JumpWithPen();
 
   // Items btnName + 0 .. btnName + (_btnCount - 1), pens "color0" ..
@@ -26,6 +34,7 @@ class Print_JumpWithPen : public std::enable_shared_from_this<Print_JumpWithPen>
   // shows frame k + 1. Restarts.
   void InitGame(const std::string& btnName, int _btnCount, int _colorCount, std::vector<int> _ans,
                 rt::Clip* _container);
+  void InitGame(const Args& a, rt::Clip* _container);
   // No pen carried, all pens home, every item unstamped.
   void Restart();
   // Every item's frame against its entry of the stored answer.

@@ -2,6 +2,7 @@
 
 #include "Velunto/CustomEvent.h"
 #include "Velunto/MenuBase.h"
+#include "Velunto/Names.h"
 #include "Velunto/PressLook.h"
 #include "runtime/Holder.h"
 #include "runtime/Stage.h"
@@ -15,15 +16,6 @@ using Velunto::CustomEvent;
 namespace {
 void SetText(rt::Item* field, const std::string& text) {
   if (auto* t = dynamic_cast<rt::TextField*>(field)) t->SetText(text);
-}
-// The number in a name after its first `skip` characters ("btn12" -> 12).
-int NumberAfter(const std::string& name, size_t skip) {
-  if (name.size() <= skip) return -1;
-  try {
-    return std::stoi(name.substr(skip));
-  } catch (...) {
-    return -1;
-  }
 }
 }  // namespace
 
@@ -63,7 +55,7 @@ void Index::InitUI() {
     btnLes.push_back(b);
     if (!b) continue;
     b->On(rt::ev::Click, [this](rt::Event& e) {
-      int n = NumberAfter(e.CurrentTarget()->Name(), 3) + halfCount * crtPage + 1;
+      int n = Velunto::IndexAfter(e.CurrentTarget()->Name(), "btn") + halfCount * crtPage + 1;
       if (n > totalLes) return;
       LoadMenu(n);
     });
@@ -76,7 +68,7 @@ void Index::InitUI() {
     if (!b) continue;
     if (auto* c = dynamic_cast<rt::Clip*>(b))
       SetText(c->Child("txt"), std::to_string(crtVolume) + "-" + std::to_string(i + 1));
-    b->On(rt::ev::Click, [this](rt::Event& e) { ShowPage(NumberAfter(e.CurrentTarget()->Name(), 7)); });
+    b->On(rt::ev::Click, [this](rt::Event& e) { ShowPage(Velunto::IndexAfter(e.CurrentTarget()->Name(), "btnPage")); });
     Velunto::PressLook::Add(b);
   }
   mcs.clear();

@@ -1,8 +1,6 @@
 #include "Base.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "Names.h"
 #include "PressLook.h"
 #include "runtime/Log.h"
 
@@ -12,13 +10,8 @@ Base::Base() : common(Common::getInstance()) {}
 
 std::string Base::FoldTitle(const std::string& label) {
   if (label == Common::lbTanMi1 || label == Common::lbTanMi2) return Common::lbTanMi;
-  if (label.rfind("Game", 0) == 0 && label.size() > 4) {
-    std::string n = label.substr(4);
-    if (std::all_of(n.begin(), n.end(), [](unsigned char c) { return std::isdigit(c); })) {
-      int k = std::stoi(n);
-      if (k >= 1 && k <= 10) return Common::lbGame;
-    }
-  }
+  const int k = IndexAfter(label, "Game");
+  if (k >= 1 && k <= 10) return Common::lbGame;
   return label;
 }
 

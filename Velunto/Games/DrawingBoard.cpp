@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Velunto/Names.h"
 #include "runtime/Clip.h"
 #include "runtime/Shape.h"
 #include "runtime/Stage.h"
@@ -150,14 +151,7 @@ void DrawingBoard::ShowThick() {
 }
 
 void DrawingBoard::ColorClick(rt::Clip* btn) {
-  const std::string& name = btn->Name();
-  if (name.size() <= 4) return;
-  int k = 0;
-  try {
-    k = std::stoi(name.substr(4));
-  } catch (...) {
-    return;
-  }
+  const int k = IndexAfter(btn->Name(), "btnC");
   if (k < 0 || k >= static_cast<int>(colorArray.size())) return;
   selectedColor = k;
   ChooseColor();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <charconv>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Velunto/Names.h"
 #include "runtime/Clip.h"
 #include "runtime/Event.h"
 #include "runtime/TextField.h"
@@ -13,17 +13,7 @@
 // Small lookups that the mechanics share.
 namespace Velunto::Games {
 
-// The index that follows `prefix` in `name` ("btn12" gives 12), or -1 when the
-// name does not consist of the prefix and a number.
-inline int IndexAfter(const std::string& name, const std::string& prefix) {
-  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
-  int value = -1;
-  const char* first = name.data() + prefix.size();
-  const char* last = name.data() + name.size();
-  auto [end, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || end != last || value < 0) return -1;
-  return value;
-}
+using ::Velunto::IndexAfter;
 
 // The child clip of that name, or null.
 inline std::shared_ptr<rt::Clip> ClipChild(rt::Clip* container, const std::string& name) {

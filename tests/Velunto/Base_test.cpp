@@ -46,6 +46,8 @@ TEST_F(BaseTest, TitlesFoldPerKindIntroductionsDoNot) {
   struct Case { const char* label; const char* title; } cases[] = {
       {"Game7", "Game"}, {"Game1", "Game"}, {"Game10", "Game"}, {"TanMi1", "TanMi"},
       {"TanMi2", "TanMi"}, {"Baobao", "Baobao"}, {"Qingjing", "Qingjing"}, {"Caidan", "Caidan"},
+      {"Game0", "Game0"}, {"Game11", "Game11"}, {"Game", "Game"}, {"Game7b", "Game7b"},
+      {"Game99999999999", "Game99999999999"},
   };
   for (const Case& c : cases) EXPECT_EQ(Velunto::Base::FoldTitle(c.label), c.title) << c.label;
   screen->crtLes = "Game7";

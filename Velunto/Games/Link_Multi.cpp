@@ -13,13 +13,11 @@ void Link_Multi::Init(const std::string& _btnName, const std::vector<std::vector
   ansArray = answer;
   container = _container;
   btns.assign(answer.size(), nullptr);
-  links.assign(answer.size(), {});
   std::weak_ptr<Link_Multi> weak = weak_from_this();
   for (std::size_t i = 0; i < answer.size(); ++i) {
     rt::Item* btn = container ? container->Child(btnName + std::to_string(i)) : nullptr;
     btns[i] = btn;
     if (!btn) continue;
-    btn->vals.index = static_cast<int>(i);
     btn->On(rt::ev::Click, [weak, i](rt::Event&) {
       if (auto self = weak.lock()) self->ItemClick(static_cast<int>(i));
     });
@@ -29,9 +27,7 @@ void Link_Multi::Init(const std::string& _btnName, const std::vector<std::vector
 
 void Link_Multi::InitState() {
   crtBtn = -1;
-  for (auto& l : links) l.clear();
-  for (rt::Item* btn : btns)
-    if (btn) btn->vals.line.reset();
+  links.Reset(btns.size());
   UnableGame();
   if (lineHelper) lineHelper->InitLine(lineThickness, lineColor, container);
 }
@@ -42,10 +38,7 @@ void Link_Multi::UnableGame() {
   lineHelper->ClearLines();
 }
 
-const std::vector<int>& Link_Multi::Links(int i) const {
-  static const std::vector<int> none;
-  return i >= 0 && i < static_cast<int>(links.size()) ? links[i] : none;
-}
+const std::vector<int>& Link_Multi::Links(int i) const { return links.Partners(i); }
 
 void Link_Multi::ItemClick(int i) {
   if (crtBtn < 0) {
@@ -59,8 +52,8 @@ void Link_Multi::ItemClick(int i) {
     lineHelper->ClearLastLine();
     return;
   }
-  links[crtBtn].push_back(i);
-  links[i].push_back(crtBtn);
+  rt::Item* line = lineHelper->GetCrtLine();
+  links.Add(crtBtn, i, line ? line->Self() : nullptr);
   crtBtn = -1;
 }
 
@@ -68,8 +61,9 @@ bool Link_Multi::Check() const {
   for (std::size_t i = 0; i < ansArray.size(); ++i) {
     const auto& entry = ansArray[i];
     if (entry.empty()) continue;
-    if (links[i].empty()) return false;
-    for (int partner : links[i])
+    const std::vector<int>& partners = links.Partners(static_cast<int>(i));
+    if (partners.empty()) return false;
+    for (int partner : partners)
       if (std::find(entry.begin(), entry.end(), partner) == entry.end()) return false;
   }
   return true;

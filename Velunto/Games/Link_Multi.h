@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Velunto/Games/DrawLine.h"
+#include "Velunto/Games/LinkBook.h"
 
 namespace rt {
 class Clip;
@@ -64,7 +65,7 @@ class Link_Multi : public std::enable_shared_from_this<Link_Multi> {
 
   std::vector<rt::Item*> btns;
   std::vector<std::vector<int>> ansArray;
-  std::vector<std::vector<int>> links;  // per item
+  LinkBook links;
   int crtBtn = -1;
   std::shared_ptr<DrawLine> lineHelper;
   rt::Clip* container = nullptr;

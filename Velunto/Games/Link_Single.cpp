@@ -21,7 +21,6 @@ void Link_Single::Setup(const std::string& _btnName, const std::vector<int>& ans
     rt::Item* btn = container ? container->Child(btnName + std::to_string(i)) : nullptr;
     btns[i] = btn;
     if (!btn) continue;
-    btn->vals.index = static_cast<int>(i);
     btn->On(rt::ev::Click, [weak, i](rt::Event&) {
       if (auto self = weak.lock()) self->ItemClick(static_cast<int>(i));
     });
@@ -30,11 +29,7 @@ void Link_Single::Setup(const std::string& _btnName, const std::vector<int>& ans
 
 void Link_Single::InitState() {
   crtBtn = -1;
-  for (rt::Item* btn : btns) {
-    if (!btn) continue;
-    btn->vals.link.reset();
-    btn->vals.line.reset();
-  }
+  links.Reset(btns.size());
   UnableGame();
   if (lineHelper) lineHelper->InitLine(lineThickness, lineColor, container);
 }
@@ -46,27 +41,20 @@ void Link_Single::UnableGame() {
 }
 
 int Link_Single::Partner(int i) const {
-  if (i < 0 || i >= static_cast<int>(btns.size()) || !btns[i]) return -1;
-  auto partner = btns[i]->vals.link.lock();
-  return partner ? partner->vals.index : -1;
+  const std::vector<int>& partners = links.Partners(i);
+  return partners.empty() ? -1 : partners.front();
 }
 
-void Link_Single::Unlink(rt::Item* item) {
-  auto partner = item->vals.link.lock();
-  if (item->vals.line) lineHelper->DelLine(item->vals.line.get());
-  item->vals.link.reset();
-  item->vals.line.reset();
-  if (partner) {
-    partner->vals.link.reset();
-    partner->vals.line.reset();
-  }
+rt::Item* Link_Single::Line(int i) const { return links.Line(i); }
+
+void Link_Single::Unlink(int i) {
+  for (const auto& line : links.Remove(i)) lineHelper->DelLine(line.get());
 }
 
 void Link_Single::ItemClick(int i) {
   if (!ClicksEnabled()) return;
-  rt::Item* item = btns[i];
   if (crtBtn < 0) {
-    if (!item->vals.link.expired()) Unlink(item);
+    if (Partner(i) >= 0) Unlink(i);
     crtBtn = i;
     lineHelper->StartDraw();
     return;
@@ -77,14 +65,9 @@ void Link_Single::ItemClick(int i) {
     lineHelper->ClearLastLine();
     return;
   }
-  if (!item->vals.link.expired()) Unlink(item);
-  rt::Item* selected = btns[crtBtn];
+  if (Partner(i) >= 0) Unlink(i);
   rt::Item* line = lineHelper->GetCrtLine();
-  std::shared_ptr<rt::Item> shared = line ? line->Self() : nullptr;
-  selected->vals.link = item->weak_from_this();
-  item->vals.link = selected->weak_from_this();
-  selected->vals.line = shared;
-  item->vals.line = shared;
+  links.Add(crtBtn, i, line ? line->Self() : nullptr);
   crtBtn = -1;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Velunto/Games/DrawLine.h"
+#include "Velunto/Games/LinkBook.h"
 
 namespace rt {
 class Clip;
@@ -19,8 +20,8 @@ namespace Velunto::Games {
 // takes its old line away and dissolves the old link at both ends. Clicking
 // the selected item again cancels the selection and its line.
 //
-// Each item carries its index (`index`), its partner (`link`) and the line it
-// shares with the partner (`line`); links are always mutual.
+// The links and their lines are kept in a LinkBook by item index; links are
+// always mutual.
 //
 // Create with std::make_shared: the click handlers hold only a weak reference
 // to the mechanic, so they do nothing once it is gone.
@@ -59,6 +60,8 @@ class Link_Single : public std::enable_shared_from_this<Link_Single> {
   const std::shared_ptr<DrawLine>& LineHelper() const { return lineHelper; }
   // The partner index of item i, -1 when it has none.
   int Partner(int i) const;
+  // The line item i shares with its partner, null when it has none.
+  rt::Item* Line(int i) const;
 
   static constexpr double lineThickness = 3;
   static constexpr uint32_t lineColor = 0xFF0000;
@@ -77,11 +80,12 @@ class Link_Single : public std::enable_shared_from_this<Link_Single> {
   std::shared_ptr<DrawLine> lineHelper;
   rt::Clip* container = nullptr;
   std::string btnName;
+  LinkBook links;
 
  private:
   void ItemClick(int i);
-  // Takes the item's line off the screen and dissolves its link at both ends.
-  void Unlink(rt::Item* item);
+  // Takes item i's line off the screen and dissolves its link at both ends.
+  void Unlink(int i);
 };
 
 }  // namespace Velunto::Games

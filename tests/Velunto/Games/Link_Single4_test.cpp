@@ -30,7 +30,7 @@ TEST_F(Link_Single4Test, ItemsAreLockedUntilTheColourClipIsClicked) {
   EXPECT_TRUE(game->ColorSelected());
   Link(0, 1);
   EXPECT_EQ(game->Partner(0), 1);
-  auto* line = dynamic_cast<rt::Shape*>(game->Btns()[0]->vals.line.get());
+  auto* line = dynamic_cast<rt::Shape*>(game->Line(0));
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->Gfx().Commands()[0].color, 0xFF0000u) << "the colour clip does not change the line colour";
 
@@ -51,7 +51,7 @@ TEST_F(Link_Single4Test, AnItemThatMustStayUnlinked) {
 
   Link(4, 5);
   EXPECT_FALSE(game->Check()) << "item 4 is linked";
-  rt::Item* line45 = game->Btns()[4]->vals.line.get();
+  rt::Item* line45 = game->Line(4);
 
   Link(5, 6);
   EXPECT_EQ(line45->Parent(), nullptr) << "the 4-5 line is gone";

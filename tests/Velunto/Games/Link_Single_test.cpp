@@ -21,7 +21,7 @@ struct Link_SingleTest : LinkFixture {
 TEST_F(Link_SingleTest, TwoClicksLinkTwoItemsWithOneRedLine) {
   Start({1, 0, 3, 2});
   ASSERT_EQ(game->Btns().size(), 4u);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(game->Btns()[i]->vals.index, i);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(game->Btns()[i]->Name(), "btn" + std::to_string(i));
   EXPECT_EQ(game->CrtBtn(), -1);
 
   ClickItem(0);
@@ -35,12 +35,10 @@ TEST_F(Link_SingleTest, TwoClicksLinkTwoItemsWithOneRedLine) {
   EXPECT_EQ(game->CrtBtn(), -1);
   EXPECT_EQ(Partner(0), 1);
   EXPECT_EQ(Partner(1), 0);
-  rt::Item* b0 = game->Btns()[0];
-  rt::Item* b1 = game->Btns()[1];
-  ASSERT_NE(b0->vals.line, nullptr);
-  EXPECT_EQ(b0->vals.line, b1->vals.line) << "one line shared by both ends";
-  EXPECT_EQ(b0->vals.line->Parent(), screen);
-  auto* shape = dynamic_cast<rt::Shape*>(b0->vals.line.get());
+  ASSERT_NE(game->Line(0), nullptr);
+  EXPECT_EQ(game->Line(0), game->Line(1)) << "one line shared by both ends";
+  EXPECT_EQ(game->Line(0)->Parent(), screen);
+  auto* shape = dynamic_cast<rt::Shape*>(game->Line(0));
   ASSERT_NE(shape, nullptr);
   const auto& cmds = shape->Gfx().Commands();
   ASSERT_EQ(cmds.size(), 3u);
@@ -69,11 +67,11 @@ TEST_F(Link_SingleTest, RelinkingDissolvesTheOldLinkAtBothEnds) {
   Start({1, 0, 3, 2});
   // The second click lands on a linked item: its old partner loses the link.
   Link(0, 1);
-  rt::Item* old = game->Btns()[0]->vals.line.get();
+  rt::Item* old = game->Line(0);
   Link(2, 1);
   EXPECT_EQ(old->Parent(), nullptr) << "the 0-1 line is gone";
   EXPECT_EQ(Partner(0), -1);
-  EXPECT_EQ(game->Btns()[0]->vals.line, nullptr);
+  EXPECT_EQ(game->Line(0), nullptr);
   EXPECT_EQ(Partner(1), 2);
   EXPECT_EQ(Partner(2), 1);
   EXPECT_EQ(LinesShown(), 1);
@@ -147,7 +145,7 @@ TEST_F(Link_SingleTest, InitStateAndUnableGame) {
   EXPECT_EQ(game->CrtBtn(), -1);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(Partner(i), -1);
-    EXPECT_EQ(game->Btns()[i]->vals.line, nullptr);
+    EXPECT_EQ(game->Line(i), nullptr);
   }
   EXPECT_TRUE(game->LineHelper()->TempLines().empty());
 

@@ -4,7 +4,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "ItemLookup.h"
 
 namespace catalogue::build {
 
@@ -22,216 +21,30 @@ Ints Pairs(int count) {
   return out;
 }
 
-Value Labels(const Ints& numbers) { return Value(numbers); }
-
-const Ints kPrimary = {0xFF0000, 0xFFFF00, 0x0000FF, 0x00FF00};
-
-namespace {
-
-MechanicSpec Make(const std::string& cls, const std::string& init, Value args) {
-  MechanicSpec m;
-  m.cls = cls;
-  m.init = init;
-  m.args = std::move(args);
-  return m;
+std::vector<G::Drag_FillNum::Label> Labels(const Ints& numbers) {
+  return {numbers.begin(), numbers.end()};
 }
 
-MechanicSpec Fill(const std::string& cls, const Ints& ans, int btnCount, const std::string& btn,
-                  const std::string& area) {
-  Value a = Value::object();
-  a["btnName"] = btn;
-  a["areaName"] = area;
-  a["_ans"] = ans;
-  a["container"] = "root";
-  a["_btnCount"] = btnCount;
-  return Make(cls, "Init", a);
+const std::vector<uint32_t> kPrimary = {0xFF0000, 0xFFFF00, 0x0000FF, 0x00FF00};
+
+MechanicSpec CountArea(G::Drag_Free_NoCopy_CountArea::Args a) {
+  if (a.areaCount == 0) a.areaCount = static_cast<int>(a._ans.size());
+  return Make<G::Drag_Free_NoCopy_CountArea>(std::move(a));
 }
 
-MechanicSpec Colour(const std::string& cls, const std::string& prefix, int count, const Ints& colors,
-                    const Value& ans) {
-  Value a = Value::object();
-  a["_btnName"] = prefix;
-  a["btnCount"] = count;
-  a["_colors"] = colors;
-  a["_ans"] = ans;
-  a["container"] = "root";
-  a["_defaultColor"] = 0xFFFFFF;
-  return Make(cls, "Init", a);
+MechanicSpec Switch(G::Click_Switch::Args a) {
+  if (a.btnCount == 0) a.btnCount = static_cast<int>(a._ans.size());
+  return Make<G::Click_Switch>(std::move(a));
 }
 
-MechanicSpec Link(const std::string& cls, const Value& ans, const std::string& btn, bool color) {
-  Value a = Value::object();
-  a["btnName"] = btn;
-  a["answer"] = ans;
-  a["container"] = "root";
-  if (color) a["color"] = "color0";
-  return Make(cls, "Init", a);
+MechanicSpec SwitchV2(G::Click_SwitchV2::Args a) {
+  if (a.btnCount == 0) a.btnCount = static_cast<int>(a._ans.size());
+  return Make<G::Click_SwitchV2>(std::move(a));
 }
 
-}  // namespace
-
-MechanicSpec DragFill(const Ints& ans, int btnCount, const std::string& btn, const std::string& area) {
-  return Fill("Drag_Fill", ans, btnCount, btn, area);
-}
-
-MechanicSpec DragFill2(const Ints& ans, int btnCount, const std::string& btn, const std::string& area) {
-  return Fill("Drag_Fill2", ans, btnCount, btn, area);
-}
-
-MechanicSpec DragFillNum(const Value& labels, const Value& ans, bool transform, const std::string& btn,
-                         const std::string& area) {
-  Value a = Value::object();
-  a["btnName"] = btn;
-  a["areaName"] = area;
-  a["btnNums"] = labels;
-  a["_ans"] = ans;
-  a["container"] = "root";
-  a["_isTransform"] = transform;
-  return Make("Drag_FillNum", "Init", a);
-}
-
-MechanicSpec FreeNoCopy(int count, int rotate, const std::string& btn) {
-  Value a = Value::object();
-  a["btnCount"] = count;
-  a["btnName"] = btn;
-  a["_container"] = "root";
-  a["_scales"] = nullptr;
-  a["rotateTri"] = rotate;
-  a["_isResetRotation"] = true;
-  return Make("Drag_Free_NoCopy", "InitGame", a);
-}
-
-MechanicSpec PinBan(int count, int areas, bool close) {
-  Value a = Value::object();
-  a["btnCount"] = count;
-  a["btnName"] = "btn";
-  a["areaCount"] = areas;
-  a["_container"] = "root";
-  a["_scales"] = nullptr;
-  a["rotateTri"] = -1;
-  a["isClose"] = close;
-  return Make("Drag_Free_NoCopy_PinBanV5", "InitGame", a);
-}
-
-MechanicSpec CountArea(int count, const Ints& ans, bool top) {
-  Value a = Value::object();
-  a["btnName"] = "btn";
-  a["_areaName"] = "area";
-  a["btnCount"] = count;
-  a["areaCount"] = static_cast<int>(ans.size());
-  a["_ans"] = ans;
-  a["_container"] = "root";
-  a["isSetTop"] = top;
-  return Make("Drag_Free_NoCopy_CountArea", "InitGame", a);
-}
-
-MechanicSpec NumCopy(const Ints& nums, const Ints& limits, const Ints& ans, const std::string& btn,
-                     const std::string& area) {
-  Value a = Value::object();
-  a["btnName"] = btn;
-  a["_areaName"] = area;
-  a["btnNums"] = nums;
-  a["_limits"] = limits;
-  a["_ans"] = ans;
-  a["_contaienr"] = "root";
-  return Make("Drag_FillNumCopy", "Init", a);
-}
-
-MechanicSpec Switch(int def, int jump, const Ints& ans, const std::string& btn) {
-  Value a = Value::object();
-  a["_btnDefaultFrame"] = def;
-  a["_btnJumpFrame"] = jump;
-  a["_ans"] = ans;
-  a["btnCount"] = static_cast<int>(ans.size());
-  a["container"] = "root";
-  a["btnName"] = btn;
-  return Make("Click_Switch", "Init", a);
-}
-
-MechanicSpec SwitchV2(int def, int jump, const Ints& ans, const std::string& btn) {
-  Value a = Value::object();
-  a["_btnDefaultFrame"] = def;
-  a["_btnJumpFrame"] = jump;
-  a["_ans"] = ans;
-  a["btnCount"] = static_cast<int>(ans.size());
-  a["container"] = "root";
-  a["color"] = "color0";
-  a["btnName"] = btn;
-  return Make("Click_SwitchV2", "Init", a);
-}
-
-MechanicSpec SwitchColor(int count, const Ints& colorIndexs, const Ints& ans, const std::string& btn) {
-  Value a = Value::object();
-  a["btnName"] = btn;
-  a["btnCount"] = count;
-  a["colorIndexs"] = colorIndexs;
-  a["_ans"] = ans;
-  a["container"] = "root";
-  return Make("Click_SwitchColorV2", "Init", a);
-}
-
-MechanicSpec Color2(const std::string& prefix, int count, const Ints& colors, const Value& ans) {
-  return Colour("Print_Color2", prefix, count, colors, ans);
-}
-
-MechanicSpec Color5(const std::string& prefix, int count, const Ints& colors, const Value& ans) {
-  return Colour("Print_Color5", prefix, count, colors, ans);
-}
-
-MechanicSpec Jump(int count, int colors, const Ints& ans) {
-  Value a = Value::object();
-  a["btnName"] = "btn";
-  a["_btnCount"] = count;
-  a["_colorCount"] = colors;
-  a["_ans"] = ans;
-  a["_container"] = "root";
-  a["_colorName"] = "color";
-  return Make("Print_Jump", "InitGame", a);
-}
-
-MechanicSpec JumpPen(int count, int colors, const Ints& ans) {
-  Value a = Value::object();
-  a["btnName"] = "btn";
-  a["_btnCount"] = count;
-  a["_colorCount"] = colors;
-  a["_ans"] = ans;
-  a["_container"] = "root";
-  return Make("Print_JumpWithPen", "InitGame", a);
-}
-
-MechanicSpec LinkSingle(const Ints& ans, const std::string& btn) {
-  return Link("Link_Single", ans, btn, false);
-}
-
-MechanicSpec LinkSingle4(const Ints& ans) { return Link("Link_Single4", ans, "btn", true); }
-
-MechanicSpec LinkMulti(const std::vector<Ints>& ans, const std::string& btn) {
-  Value lists = Value::array();
-  for (const Ints& l : ans) lists.push_back(l);
-  return Link("Link_Multi", lists, btn, false);
-}
-
-MechanicSpec Board(int boardIndex) {
-  Value a = Value::object();
-  a["_container"] = "root";
-  a["boardIndex"] = boardIndex;
-  a["defaultColorIndex"] = -1;
-  return Make("DrawingBoard", "InitDrawWithTools", a);
-}
-
-MechanicSpec Tanmi3(int count, const Ints& limits, double textScale, double scale, int rotate,
-                    const Value& txts, bool top) {
-  if (static_cast<int>(limits.size()) != count) throw std::logic_error("one limit per piece");
-  Value a = Value::object();
-  a["btnCount"] = count;
-  a["btnName"] = "btn";
-  a["_limits"] = limits;
-  a["_container"] = "root";
-  a["_scales"] = {textScale, scale};
-  a["rotateTri"] = rotate;
-  a["btnTxts"] = txts;
-  a["_isSetTop"] = top;
-  return Make("Drag_Free_Copy_Tanmi3", "InitGame", a);
+MechanicSpec Tanmi3(G::Drag_Free_Copy_Tanmi3::Args a) {
+  if (static_cast<int>(a._limits.size()) != a.btnCount) throw std::logic_error("one limit per piece");
+  return Make<G::Drag_Free_Copy_Tanmi3>(std::move(a));
 }
 
 // ---- check rules
@@ -303,43 +116,6 @@ std::vector<ItemSpec> Pictures(const std::string& prefix, const Texts& shows) {
   return out;
 }
 
-namespace {
-
-std::string Text(const Value& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
-
-// A plain description of an item a mechanic looks up.
-std::string DefaultPicture(const MechanicSpec& m, const std::string& name) {
-  const Value& a = m.args;
-  auto indexAfter = [&](const std::string& prefix) -> int {
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
-    const std::string rest = name.substr(prefix.size());
-    if (!std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
-    return std::stoi(rest);
-  };
-  if (name == "host") return "empty container that receives the copies";
-  if (name == "root") return "the screen";
-  if (m.cls == "Drag_FillNumCopy" || m.cls == "Drag_FillNum") {
-    int i = indexAfter(a.at("btnName"));
-    if (i >= 0) return "number tile showing " + Text(a.at("btnNums").at(static_cast<size_t>(i)));
-    return "answer place, a tile with an empty txt field";
-  }
-  if (m.cls == "Print_Color2" || m.cls == "Print_Color5") {
-    int k = indexAfter("btnC");
-    if (k >= 0) {
-      char buf[16];
-      std::snprintf(buf, sizeof buf, "#%06X", a.at("_colors").at(static_cast<size_t>(k)).get<int>() & 0xFFFFFF);
-      return std::string("colour button ") + buf;
-    }
-    return "region to colour";
-  }
-  if (m.cls == "DrawingBoard") return "drawing board part";
-  if (m.cls == "Drag_Free_Copy_Tanmi3") return "building tray part";
-  if (name.rfind("color", 0) == 0) return "colour clip";
-  return "picture";
-}
-
-}  // namespace
-
 ScreenSpec Screen(const std::string& form, std::vector<MechanicSpec> mechanics, CheckRule check,
                   const ScreenText& text, const std::vector<ItemSpec>& pictures,
                   const std::vector<ItemSpec>& own) {
@@ -353,19 +129,20 @@ ScreenSpec Screen(const std::string& form, std::vector<MechanicSpec> mechanics, 
   std::map<std::string, std::string> given;
   for (const ItemSpec& p : pictures) given[p.name] = p.shows;
   for (MechanicSpec& m : mechanics) {
-    if (m.cls == "Print_Color2" || m.cls == "Print_Color5") {
-      m.field = "print";
-    } else if (m.cls == "DrawingBoard") {
-      m.field = "draw";
-    } else {
-      m.field = haveGame ? "game0" : "game";
+    const MechanicAdapter& adapter = AdapterOf(m);
+    m.field = adapter.Field();
+    if (m.field == "game") {
+      if (haveGame) m.field = "game0";
       haveGame = true;
     }
-    for (const std::string& name : LookedUpItems(m)) {
+    for (const std::string& name : adapter.LookedUp(m)) {
       bool seen = std::any_of(s.items.begin(), s.items.end(), [&](const ItemSpec& i) { return i.name == name; });
       if (seen) continue;
       auto it = given.find(name);
-      s.items.push_back({name, it != given.end() ? it->second : DefaultPicture(m, name)});
+      std::string shows = it != given.end() ? it->second
+                          : name == "host"     ? "empty container that receives the copies"
+                                               : adapter.Picture(m, name);
+      s.items.push_back({name, shows});
       if (it != given.end()) given.erase(it);
     }
   }
@@ -376,11 +153,9 @@ ScreenSpec Screen(const std::string& form, std::vector<MechanicSpec> mechanics, 
   return s;
 }
 
-ScreenSpec CopyGame(const std::string& form, const Ints& nums, int limit, const Ints& ans, CheckRule check,
-                    const ScreenText& text, const Texts& places, int limitEntries) {
-  const int entries = limitEntries < 0 ? static_cast<int>(nums.size()) : limitEntries;
-  std::vector<ItemSpec> pics = Pictures("area", places);
-  return Screen(form, {NumCopy(nums, Repeat(limit, entries), ans)}, std::move(check), text, pics);
+ScreenSpec CopyGame(const std::string& form, G::Drag_FillNumCopy::Args tray, CheckRule check, const ScreenText& text,
+                    const Texts& places) {
+  return Screen(form, {NumCopy(std::move(tray))}, std::move(check), text, Pictures("area", places));
 }
 
 // ---- screen flags

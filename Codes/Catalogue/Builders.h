@@ -9,9 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "Adapter.h"
 #include "LessonSpec.h"
+#include "Velunto/Games/Click_SwitchColorV2.h"
+#include "Velunto/Games/Click_SwitchV2.h"
+#include "Velunto/Games/Drag_Fill2.h"
+#include "Velunto/Games/Drag_FillNum.h"
+#include "Velunto/Games/Drag_FillNumCopy.h"
+#include "Velunto/Games/Drag_Free_Copy_Tanmi3.h"
+#include "Velunto/Games/Drag_Free_NoCopy.h"
+#include "Velunto/Games/Drag_Free_NoCopy_CountArea.h"
+#include "Velunto/Games/Drag_Free_NoCopy_PinBanV5.h"
+#include "Velunto/Games/DrawingBoard.h"
+#include "Velunto/Games/Link_Multi.h"
+#include "Velunto/Games/Link_Single4.h"
+#include "Velunto/Games/Print_Color5.h"
+#include "Velunto/Games/Print_Jump.h"
+#include "Velunto/Games/Print_JumpWithPen.h"
 
 namespace catalogue::build {
+
+namespace G = Velunto::Games;
 
 using Ints = std::vector<int>;
 using Texts = std::vector<std::string>;
@@ -26,37 +44,47 @@ std::vector<T> Concat(std::initializer_list<std::vector<T>> parts) {
   for (const std::vector<T>& p : parts) out.insert(out.end(), p.begin(), p.end());
   return out;
 }
-Value Labels(const Ints& numbers);  // numbers as a label list
+// Numbers as labels of numbered slot filling.
+std::vector<G::Drag_FillNum::Label> Labels(const Ints& numbers);
 
 // ---- palettes
-extern const Ints kPrimary;  // red, yellow, blue, green
+extern const std::vector<uint32_t> kPrimary;  // red, yellow, blue, green
 
-// ---- mechanics
-MechanicSpec DragFill(const Ints& ans, int btnCount = -1, const std::string& btn = "btn",
-                      const std::string& area = "area");
-MechanicSpec DragFill2(const Ints& ans, int btnCount = -1, const std::string& btn = "btn",
-                       const std::string& area = "area");
-MechanicSpec DragFillNum(const Value& labels, const Value& ans, bool transform = false,
-                         const std::string& btn = "btn", const std::string& area = "area");
-MechanicSpec FreeNoCopy(int count, int rotate, const std::string& btn = "btn");
-MechanicSpec PinBan(int count, int areas, bool close);
-MechanicSpec CountArea(int count, const Ints& ans, bool top = false);
-MechanicSpec NumCopy(const Ints& nums, const Ints& limits, const Ints& ans,
-                     const std::string& btn = "btn", const std::string& area = "area");
-MechanicSpec Switch(int def, int jump, const Ints& ans, const std::string& btn = "btn");
-MechanicSpec SwitchV2(int def, int jump, const Ints& ans, const std::string& btn = "btn");
-MechanicSpec SwitchColor(int count, const Ints& colorIndexs, const Ints& ans,
-                         const std::string& btn = "Btn");
-MechanicSpec Color2(const std::string& prefix, int count, const Ints& colors, const Value& ans);
-MechanicSpec Color5(const std::string& prefix, int count, const Ints& colors, const Value& ans);
-MechanicSpec Jump(int count, int colors, const Ints& ans);
-MechanicSpec JumpPen(int count, int colors, const Ints& ans);
-MechanicSpec LinkSingle(const Ints& ans, const std::string& btn = "btn");
-MechanicSpec LinkSingle4(const Ints& ans);
-MechanicSpec LinkMulti(const std::vector<Ints>& ans, const std::string& btn = "btn");
-MechanicSpec Board(int boardIndex = 1);
-MechanicSpec Tanmi3(int count, const Ints& limits, double textScale, double scale, int rotate,
-                    const Value& txts, bool top);
+// ---- mechanics: the class's own arguments, by name
+// (`NumCopy({.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {7, 10, 17}})`).
+template <class M>
+MechanicSpec Make(typename M::Args args) {
+  MechanicSpec m;
+  m.cls = M::kName;
+  m.init = AdapterOf(m).InitOp();
+  m.args = std::move(args);
+  return m;
+}
+
+inline MechanicSpec DragFill(G::Drag_Fill::Args a) { return Make<G::Drag_Fill>(std::move(a)); }
+inline MechanicSpec DragFill2(G::Drag_Fill2::Args a) { return Make<G::Drag_Fill2>(std::move(a)); }
+inline MechanicSpec DragFillNum(G::Drag_FillNum::Args a) { return Make<G::Drag_FillNum>(std::move(a)); }
+inline MechanicSpec FreeNoCopy(G::Drag_Free_NoCopy::Args a) { return Make<G::Drag_Free_NoCopy>(std::move(a)); }
+inline MechanicSpec PinBan(G::Drag_Free_NoCopy_PinBanV5::Args a) {
+  return Make<G::Drag_Free_NoCopy_PinBanV5>(std::move(a));
+}
+// areaCount: the length of _ans unless given.
+MechanicSpec CountArea(G::Drag_Free_NoCopy_CountArea::Args a);
+inline MechanicSpec NumCopy(G::Drag_FillNumCopy::Args a) { return Make<G::Drag_FillNumCopy>(std::move(a)); }
+// btnCount: the length of _ans unless given.
+MechanicSpec Switch(G::Click_Switch::Args a);
+MechanicSpec SwitchV2(G::Click_SwitchV2::Args a);
+inline MechanicSpec SwitchColor(G::Click_SwitchColorV2::Args a) { return Make<G::Click_SwitchColorV2>(std::move(a)); }
+inline MechanicSpec Color2(G::Print_Color2::Args a) { return Make<G::Print_Color2>(std::move(a)); }
+inline MechanicSpec Color5(G::Print_Color5::Args a) { return Make<G::Print_Color5>(std::move(a)); }
+inline MechanicSpec Jump(G::Print_Jump::Args a) { return Make<G::Print_Jump>(std::move(a)); }
+inline MechanicSpec JumpPen(G::Print_JumpWithPen::Args a) { return Make<G::Print_JumpWithPen>(std::move(a)); }
+inline MechanicSpec LinkSingle(G::Link_Single::Args a) { return Make<G::Link_Single>(std::move(a)); }
+inline MechanicSpec LinkSingle4(G::Link_Single4::Args a) { return Make<G::Link_Single4>(std::move(a)); }
+inline MechanicSpec LinkMulti(G::Link_Multi::Args a) { return Make<G::Link_Multi>(std::move(a)); }
+inline MechanicSpec Board(G::DrawingBoard::Args a = {}) { return Make<G::DrawingBoard>(std::move(a)); }
+// One limit per piece.
+MechanicSpec Tanmi3(G::Drag_Free_Copy_Tanmi3::Args a);
 
 // ---- check rules
 CheckRule Unwired();
@@ -90,11 +118,9 @@ ScreenSpec Screen(const std::string& form, std::vector<MechanicSpec> mechanics, 
                   const ScreenText& text, const std::vector<ItemSpec>& pictures = {},
                   const std::vector<ItemSpec>& own = {});
 
-// Copy-filling game with tray numbers, a copy limit repeated for every
-// tile (limitEntries entries when given), expected list and check.
-ScreenSpec CopyGame(const std::string& form, const Ints& nums, int limit, const Ints& ans,
-                    CheckRule check, const ScreenText& text, const Texts& places,
-                    int limitEntries = -1);
+// A copy-filling game whose answer places picture `places`.
+ScreenSpec CopyGame(const std::string& form, G::Drag_FillNumCopy::Args tray, CheckRule check, const ScreenText& text,
+                    const Texts& places);
 
 // ---- the lesson
 class LessonBuilder {

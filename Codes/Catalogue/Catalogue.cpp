@@ -79,7 +79,7 @@ Value ToJson(const ScreenSpec& s) {
   j["inert"] = s.inert;
   j["mechanics"] = Value::array();
   for (const MechanicSpec& m : s.mechanics)
-    j["mechanics"].push_back({{"class", m.cls}, {"field", m.field}, {"init", m.init}, {"args", m.args}});
+    j["mechanics"].push_back({{"class", m.cls}, {"field", m.field}, {"init", m.init}, {"args", ArgsJson(m)}});
   j["check"] = CheckJson(s.check);
   j["items"] = Value::array();
   for (const ItemSpec& i : s.items) j["items"].push_back({{"name", i.name}, {"shows", i.shows}});

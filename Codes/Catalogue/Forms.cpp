@@ -65,9 +65,7 @@ std::vector<SoundSpec> Sounds(const Texts& texts) {
 
 }  // namespace
 
-ScreenSpec PlainScene(const ScreenText& text) {
-  return NoRestart(Screen("plain scene", {}, Unwired(), text));
-}
+ScreenSpec PlainScene(const ScreenText& text) { return NoRestart(Screen("plain scene", {}, Unwired(), text)); }
 
 ScreenSpec InertScene(const ScreenText& text) {
   return Inert(NoRestart(Screen("plain scene with inert buttons", {}, Unwired(), text)),
@@ -75,8 +73,8 @@ ScreenSpec InertScene(const ScreenText& text) {
 }
 
 ScreenSpec FreeArrangementScene(const ScreenText& text, const Texts& pieces) {
-  return Screen("free arrangement", {FreeNoCopy(21, 15)}, Unwired(), text, Pictures("btn", pieces),
-                {Item("btnRotate", "rotate button")});
+  return Screen("free arrangement", {FreeNoCopy({.btnCount = 21, .rotateTri = 15})}, Unwired(), text,
+                Pictures("btn", pieces), {Item("btnRotate", "rotate button")});
 }
 
 ScreenSpec TogglesScene(const ScreenText& text, const Texts& toggles, const Texts& revealed) {
@@ -109,8 +107,7 @@ const std::vector<std::string>& ExploreForms() {
 std::vector<std::string> ExploreItems(const std::string& form) { return OwnForms().at(form).items; }
 int ExploreSounds(const std::string& form) { return OwnForms().at(form).sounds; }
 
-ScreenSpec ExploreOwn(const std::string& form, const ScreenText& text, const Texts& pictures,
-                      const Texts& sounds) {
+ScreenSpec ExploreOwn(const std::string& form, const ScreenText& text, const Texts& pictures, const Texts& sounds) {
   const OwnForm& f = OwnForms().at(form);
   if (static_cast<int>(sounds.size()) != f.sounds) throw std::logic_error("sound count of " + form);
   ScreenSpec s = Screen(form, {}, Unwired(), text, {}, Named(f.items, pictures));
@@ -130,12 +127,12 @@ ScreenSpec BuildingScreen(const ScreenText& text, MechanicSpec tray, const Texts
 }
 
 ScreenSpec FreeBoard(const ScreenText& text, const Texts& pieces) {
-  return Screen("free board", {FreeNoCopy(3, 45)}, Unwired(), text, Pictures("btn", pieces),
+  return Screen("free board", {FreeNoCopy({.btnCount = 3, .rotateTri = 45})}, Unwired(), text, Pictures("btn", pieces),
                 {Item("btnRotate", "rotate button")});
 }
 
 ScreenSpec DrawingGame(const ScreenText& text, int boardIndex) {
-  return Screen("drawing", {Board(boardIndex)}, Unwired(), text);
+  return Screen("drawing", {Board({.boardIndex = boardIndex})}, Unwired(), text);
 }
 
 }  // namespace catalogue::build

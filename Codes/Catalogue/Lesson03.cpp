@@ -10,59 +10,69 @@ LessonSpec Lesson03() {
   l.Scene(SharedClass(PlainScene({"A long garden path with stepping stones numbered 1 to 20.", "Look and listen.",
                                   "Here is a path of stepping stones. Each stone has a number. Hop along with me!"}),
                       1));
-  l.Explore(Screen("copy filling of number tiles, judged",
-                   {NumCopy(Range(1, 10), Repeat(2, 10), {1, 3, 4, 6, 6, 8, 8, 10})}, Single(),
-                   {"Two rows of a number line with gaps, and tiles 1 to 10, two of each.",
-                    "Fill the gaps in the number lines.",
-                    "Some numbers ran away from the number line. Put them back in their places."},
-                   Pictures("area", {"gap after 0", "gap after 2", "gap before 5", "gap after 5 (top row)",
-                                     "gap after 5 (bottom row)", "gap before 9 (top row)", "gap before 9 (bottom row)",
-                                     "gap at the end"})));
+  l.Explore(Screen(
+      "copy filling of number tiles, judged",
+      {NumCopy({.btnNums = Range(1, 10), ._limits = Repeat(2, 10), ._ans = {1, 3, 4, 6, 6, 8, 8, 10}})}, Single(),
+      {"Two rows of a number line with gaps, and tiles 1 to 10, two of each.", "Fill the gaps in the number lines.",
+       "Some numbers ran away from the number line. Put them back in their places."},
+      Pictures("area",
+               {"gap after 0", "gap after 2", "gap before 5", "gap after 5 (top row)", "gap after 5 (bottom row)",
+                "gap before 9 (top row)", "gap before 9 (bottom row)", "gap at the end"})));
   l.Building(BuildingScreen(
       {"A tray of number tiles 0 to 20, arrows and a frog.", "Make your own number line.",
        "Take tiles from the tray. Lay them in a line and let the frog hop."},
-      Tanmi3(26, Concat<int>({Repeat(2, 4), Repeat(1, 16), {3, 3, 4, 4, 10, 20}}), 5, 2, -1, nullptr, false),
+      Tanmi3({.btnCount = 26,
+              ._limits = Concat<int>({Repeat(2, 4), Repeat(1, 16), {3, 3, 4, 4, 10, 20}}),
+              ._scales = {5, 2},
+              .rotateTri = -1,
+              ._isSetTop = false}),
       Concat<std::string>({Texts(20, "number tile"), Texts{"arrow", "arrow", "frog", "frog", "dot", "line piece"}})));
-  l.Game(Screen("numbered slot filling in transform mode",
-                {DragFillNum(Labels(Range(1, 20)), Labels({9, 11, 12, 4, 17}), true)}, Single(),
-                {"A tilted number line with five empty flags, and cards 1 to 20.",
-                 "Put the missing numbers on the flags.",
-                 "The number line is up the hill. Which numbers are missing? Put them on the flags."},
-                Pictures("area", {"flag between 8 and 10", "flag between 10 and 12", "flag between 11 and 13",
-                                  "flag between 3 and 5", "flag between 16 and 18"})));
-  l.Game(CopyGame("copy filling", Range(10, 18), 4, {13, 15, 17, 18}, Single(),
+  l.Game(
+      Screen("numbered slot filling in transform mode",
+             {DragFillNum({.btnNums = Labels(Range(1, 20)), ._ans = Labels({9, 11, 12, 4, 17}), ._isTransform = true})},
+             Single(),
+             {"A tilted number line with five empty flags, and cards 1 to 20.", "Put the missing numbers on the flags.",
+              "The number line is up the hill. Which numbers are missing? Put them on the flags."},
+             Pictures("area", {"flag between 8 and 10", "flag between 10 and 12", "flag between 11 and 13",
+                               "flag between 3 and 5", "flag between 16 and 18"})));
+  l.Game(CopyGame("copy filling", {.btnNums = Range(10, 18), ._limits = Repeat(4, 10), ._ans = {13, 15, 17, 18}},
+                  Single(),
                   {"A number line from 11 to 18 with four gaps.", "Fill the gaps.",
                    "Count along the line. Which numbers are missing?"},
-                  {"gap after 12", "gap after 14", "gap after 16", "gap before 19"}, 10));
-  l.Game(CopyGame("copy filling", Range(1, 20), 10, Range(11, 20), Single(),
-                  {"A caterpillar with ten empty body parts after the number 10.",
-                   "Count on from 10 to 20.", "Start at ten and count on. Write a number on each part."},
+                  {"gap after 12", "gap after 14", "gap after 16", "gap before 19"}));
+  l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(10, 20), ._ans = Range(11, 20)}, Single(),
+                  {"A caterpillar with ten empty body parts after the number 10.", "Count on from 10 to 20.",
+                   "Start at ten and count on. Write a number on each part."},
                   {"after 10", "next", "next", "next", "next", "next", "next", "next", "next", "the last part"}));
-  l.Game(Screen("copied numbers and colouring",
-                {NumCopy(Range(11, 20), Repeat(8, 10), {11, 12, 13, 14, 15, 16, 17, 18}),
-                 Color2("btnA", 6, kPrimary, Value({-2, 0, -2, 0, -2, 0}))},
-                AllOf({Call(0), Call(1)}),
-                {"Eight empty steps after 10, and six balloons with 11 to 16.",
-                 "Fill the steps, then colour the balloons 12, 14 and 16 red.",
-                 "Write the numbers on the steps. Then colour the balloons 12, 14 and 16 red."},
-                Concat<ItemSpec>({Pictures("area", {"step 1", "step 2", "step 3", "step 4", "step 5", "step 6",
-                                                    "step 7", "step 8"}),
-                                  Pictures("btnA", {"balloon 11", "balloon 12", "balloon 13", "balloon 14",
-                                                    "balloon 15", "balloon 16"})})));
-  l.Game(Screen("slot filling", {DragFill(Range(0, 5))}, Single(),
-                {"A number line from 15 to 20 and six animals wearing numbers 15 to 20.",
-                 "Put each animal on its number.", "Each animal has a number. Put it on its place on the line."},
-                Concat<ItemSpec>({Pictures("btn", {"cat 15", "dog 16", "hen 17", "pig 18", "cow 19", "duck 20"}),
-                                  Pictures("area", {"mark 15", "mark 16", "mark 17", "mark 18", "mark 19", "mark 20"})})));
-  l.Game(Screen("numbered slot filling", {DragFillNum(Labels(Range(11, 18)), Labels({12, 14, 17, 18}))}, Single(),
+  l.Game(Screen(
+      "copied numbers and colouring",
+      {NumCopy({.btnNums = Range(11, 20), ._limits = Repeat(8, 10), ._ans = {11, 12, 13, 14, 15, 16, 17, 18}}),
+       Color2({._btnName = "btnA", .btnCount = 6, ._colors = kPrimary, ._ans = Ints{-2, 0, -2, 0, -2, 0}})},
+      AllOf({Call(0), Call(1)}),
+      {"Eight empty steps after 10, and six balloons with 11 to 16.",
+       "Fill the steps, then colour the balloons 12, 14 and 16 red.",
+       "Write the numbers on the steps. Then colour the balloons 12, 14 and 16 red."},
+      Concat<ItemSpec>(
+          {Pictures("area", {"step 1", "step 2", "step 3", "step 4", "step 5", "step 6", "step 7", "step 8"}),
+           Pictures("btnA", {"balloon 11", "balloon 12", "balloon 13", "balloon 14", "balloon 15", "balloon 16"})})));
+  l.Game(
+      Screen("slot filling", {DragFill({._ans = Range(0, 5)})}, Single(),
+             {"A number line from 15 to 20 and six animals wearing numbers 15 to 20.", "Put each animal on its number.",
+              "Each animal has a number. Put it on its place on the line."},
+             Concat<ItemSpec>({Pictures("btn", {"cat 15", "dog 16", "hen 17", "pig 18", "cow 19", "duck 20"}),
+                               Pictures("area", {"mark 15", "mark 16", "mark 17", "mark 18", "mark 19", "mark 20"})})));
+  l.Game(Screen("numbered slot filling",
+                {DragFillNum({.btnNums = Labels(Range(11, 18)), ._ans = Labels({12, 14, 17, 18})})}, Single(),
                 {"Four cards: after 11, after 13, after 16, before 19; number cards 11 to 18.",
                  "Find the number that comes next.", "What number comes just after? What comes just before?"},
                 Pictures("area", {"just after 11", "just after 13", "just after 16", "just before 19"})));
-  l.Baobao(Inert(Screen("numbered slot filling", {DragFillNum(Labels(Range(5, 12)), Labels({6, 9, 11}))}, Single(),
-                        {"A ruler from 5 to 12 with three numbers rubbed out, and cards 5 to 12.",
-                         "Put the missing numbers back.", "Oh no, three numbers are gone from the ruler. Put them back."},
-                        Pictures("area", {"gap after 5", "gap after 8", "gap after 10"})),
-                 {"btnNext", "btnPrev"}));
+  l.Baobao(
+      Inert(Screen("numbered slot filling",
+                   {DragFillNum({.btnNums = Labels(Range(5, 12)), ._ans = Labels({6, 9, 11})})}, Single(),
+                   {"A ruler from 5 to 12 with three numbers rubbed out, and cards 5 to 12.",
+                    "Put the missing numbers back.", "Oh no, three numbers are gone from the ruler. Put them back."},
+                   Pictures("area", {"gap after 5", "gap after 8", "gap after 10"})),
+            {"btnNext", "btnPrev"}));
   return l.Done();
 }
 

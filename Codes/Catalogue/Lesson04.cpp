@@ -16,56 +16,73 @@ LessonSpec Lesson04() {
                        {"button: tie a bundle", "ten sticks are tied; seven stay loose"}, {}));
   l.Building(BuildingScreen({"A tray of bundles of ten, single sticks and number tiles.", "Make teen numbers.",
                              "Take a bundle and some sticks. What number did you make?"},
-                            Tanmi3(12, Concat<int>({{10, 20}, Repeat(1, 8), {10, 10}}), 5, 2, -1, nullptr, false),
+                            Tanmi3({.btnCount = 12,
+                                    ._limits = Concat<int>({{10, 20}, Repeat(1, 8), {10, 10}}),
+                                    ._scales = {5, 2},
+                                    .rotateTri = -1,
+                                    ._isSetTop = false}),
                             Concat<std::string>({Texts{"bundle of ten", "single stick"}, Texts(8, "number tile"),
                                                  Texts{"red band", "blue band"}})));
-  l.Game(Screen("colouring", {Color2("btnA", 12, {0xFF0000, 0x0000FF}, Value(Concat<int>({Repeat(0, 10), {1, 1}})))},
+  l.Game(Screen("colouring",
+                {Color2({._btnName = "btnA",
+                         .btnCount = 12,
+                         ._colors = {0xFF0000, 0x0000FF},
+                         ._ans = Concat<int>({Repeat(0, 10), {1, 1}})})},
                 Single(),
                 {"A string of twelve beads.", "Colour ten beads red and two beads blue.",
                  "Colour the first ten beads red. Colour the last two blue. Ten and two make twelve!"}));
   l.Game(Screen("numbered slot filling",
-                {DragFillNum(Labels({13, 16, 18, 11, 19, 14, 12, 17}), Labels({13, 18, 11, 16}))}, Single(),
+                {DragFillNum({.btnNums = Labels({13, 16, 18, 11, 19, 14, 12, 17}), ._ans = Labels({13, 18, 11, 16})})},
+                Single(),
                 {"Four pictures: a ten and 3, a ten and 8, a ten and 1, a ten and 6; eight number cards.",
                  "Put the right number under each picture.", "Look at the bundle and the sticks. Which number is it?"},
                 Pictures("area", {"ten and 3 sticks", "ten and 8 sticks", "ten and 1 stick", "ten and 6 sticks"})));
-  l.Game(CopyGame("copy filling", Range(1, 20), 6, {10, 7, 17}, Single(),
+  l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {10, 7, 17}}, Single(),
                   {"A bundle of ten and seven sticks; the sentence _ + _ = _.", "Write the number sentence.",
                    "Ten sticks and seven sticks. How many altogether? Write the sentence."},
                   {"the bundle", "the loose sticks", "altogether"}));
   l.Game(Screen("numbers and switching",
-                {DragFillNum(Labels(Range(1, 6)), Labels({6, 3})), SwitchV2(1, 2, {2, 1, 1}, "Btn")},
+                {DragFillNum({.btnNums = Labels(Range(1, 6)), ._ans = Labels({6, 3})}),
+                 SwitchV2({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {2, 1, 1}, .btnName = "Btn"})},
                 AllOf({Call(0), Call(1)}),
                 {"16 is 10 and _; 13 is 10 and _; three pictures, one of them a bundle of ten.",
                  "Fill in the ones, then tick the bundle of ten.",
                  "How many more than ten? Put in the numbers. Then touch the pencil and tick the bundle of ten."},
                 Concat<ItemSpec>({Pictures("area", {"16 is 10 and", "13 is 10 and"}),
                                   Pictures("Btn", {"bundle of ten sticks", "seven sticks", "three sticks"})})));
-  l.Game(CopyGame("copy filling", Range(1, 10), 4, {3, 8, 6, 1}, Single(),
+  l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(4, 9), ._ans = {3, 8, 6, 1}}, Single(),
                   {"13 = 10 + _, 18 = 10 + _, 16 = 10 + _, 11 = 10 + _", "How many ones?",
                    "Each number is a ten and some ones. How many ones?"},
-                  {"13 is ten and", "18 is ten and", "16 is ten and", "11 is ten and"}, 9));
-  l.Game(CopyGame("copy filling", Range(1, 20), 12, {10, 2, 12, 10, 5, 15, 10, 9, 19, 10, 4, 14}, Single(),
-                  {"Four pictures of a ten and some ones; four sentences _ + _ = _.", "Write a sentence for each.",
-                   "A ten and some more. Write the sentence for each picture."},
-                  {"ten", "2 ones", "12", "ten", "5 ones", "15", "ten", "9 ones", "19", "ten", "4 ones", "14"}));
+                  {"13 is ten and", "18 is ten and", "16 is ten and", "11 is ten and"}));
+  l.Game(CopyGame(
+      "copy filling",
+      {.btnNums = Range(1, 20), ._limits = Repeat(12, 20), ._ans = {10, 2, 12, 10, 5, 15, 10, 9, 19, 10, 4, 14}},
+      Single(),
+      {"Four pictures of a ten and some ones; four sentences _ + _ = _.", "Write a sentence for each.",
+       "A ten and some more. Write the sentence for each picture."},
+      {"ten", "2 ones", "12", "ten", "5 ones", "15", "ten", "9 ones", "19", "ten", "4 ones", "14"}));
   std::vector<ItemSpec> ps = Pictures("btn", {"button 11", "button 13", "button 15", "button 17", "button 19"});
   for (const ItemSpec& i : Pictures("mc", {"ten and 1: eleven", "ten and 3: thirteen", "ten and 5: fifteen",
                                            "ten and 7: seventeen", "ten and 9: nineteen"}))
     ps.push_back(i);
-  ScreenSpec show = Screen("pictures and sounds", {}, Nothing(),
-                           {"Five buttons and five hidden pictures of a ten and some more.",
-                            "Press each button, look and listen.", "Press a button. See the picture and hear its number."},
-                           {}, ps);
-  show.narration.sounds = {{0, "Ten and one make eleven."}, {1, "Ten and three make thirteen."},
-                           {2, "Ten and five make fifteen."}, {3, "Ten and seven make seventeen."},
+  ScreenSpec show =
+      Screen("pictures and sounds", {}, Nothing(),
+             {"Five buttons and five hidden pictures of a ten and some more.", "Press each button, look and listen.",
+              "Press a button. See the picture and hear its number."},
+             {}, ps);
+  show.narration.sounds = {{0, "Ten and one make eleven."},
+                           {1, "Ten and three make thirteen."},
+                           {2, "Ten and five make fifteen."},
+                           {3, "Ten and seven make seventeen."},
                            {4, "Ten and nine make nineteen."}};
   l.Game(show);
-  l.Baobao(Inert(Screen("numbered slot filling", {DragFillNum(Labels({12, 14, 15, 17, 19}), Labels({17, 12, 19, 14}))},
-                        Single(),
-                        {"Four parcels, each a ten and some more, and five number labels.",
-                         "Put the right label on each parcel.", "Each parcel holds ten and some more. Label it!"},
-                        Pictures("area", {"ten and 7", "ten and 2", "ten and 9", "ten and 4"})),
-                 {"btnNext"}));
+  l.Baobao(
+      Inert(Screen("numbered slot filling",
+                   {DragFillNum({.btnNums = Labels({12, 14, 15, 17, 19}), ._ans = Labels({17, 12, 19, 14})})}, Single(),
+                   {"Four parcels, each a ten and some more, and five number labels.",
+                    "Put the right label on each parcel.", "Each parcel holds ten and some more. Label it!"},
+                   Pictures("area", {"ten and 7", "ten and 2", "ten and 9", "ten and 4"})),
+            {"btnNext"}));
   return l.Done();
 }
 

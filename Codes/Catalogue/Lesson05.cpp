@@ -19,38 +19,44 @@ LessonSpec Lesson05() {
                        {}));
   l.Building(BuildingScreen({"A tray of cubes in two colours.", "Make two towers and compare them.",
                              "Build two towers. Which one is taller? Which has more cubes?"},
-                            Tanmi3(18, Concat<int>({Repeat(7, 9), Repeat(4, 6), {1, 1, 4}}), 5, 1, 15, nullptr, true),
+                            Tanmi3({.btnCount = 18,
+                                    ._limits = Concat<int>({Repeat(7, 9), Repeat(4, 6), {1, 1, 4}}),
+                                    ._scales = {5, 1},
+                                    .rotateTri = 15,
+                                    ._isSetTop = true}),
                             Texts(18, "cube")));
-  l.Game(Screen("switching", {Switch(1, 2, {2, 1})}, Single(),
+  l.Game(Screen("switching", {Switch({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {2, 1}})}, Single(),
                 {"Two plates: 7 strawberries and 5 strawberries.", "Tick the plate with more.",
                  "Which plate has more strawberries? Tick it."},
                 Pictures("btn", {"plate of 7 strawberries", "plate of 5 strawberries"})));
-  l.Game(Screen("switching after a colour click", {SwitchV2(2, 1, {1, 2, 2, 1, 2, 2})}, Single(),
+  l.Game(Screen("switching after a colour click",
+                {SwitchV2({._btnDefaultFrame = 2, ._btnJumpFrame = 1, ._ans = {1, 2, 2, 1, 2, 2}})}, Single(),
                 {"Six pairs of groups; two pairs have the same number.", "Circle the pairs that are the same.",
                  "Touch the pencil. Then circle the pairs with the same number."},
                 Pictures("btn", {"4 and 4", "3 and 5", "6 and 2", "5 and 5", "7 and 8", "1 and 2"})));
   l.Game(Screen("numbered slot filling",
-                {DragFillNum(Value({7, 5, 3, 8, 6, 6, 9, 2, ">", "<", "=", ">"}),
-                             Value({7, ">", 5, 3, "<", 8, 6, "=", 6, 9, ">", 2}))},
+                {DragFillNum({.btnNums = {7, 5, 3, 8, 6, 6, 9, 2, ">", "<", "=", ">"},
+                              ._ans = {7, ">", 5, 3, "<", 8, 6, "=", 6, 9, ">", 2}})},
                 Single(),
                 {"Four pairs of groups: 7 and 5, 3 and 8, 6 and 6, 9 and 2; cards with numbers and >, <, =.",
                  "Write how many and the sign between.",
                  "Count both groups. Write the numbers, then the sign: more, fewer or the same."},
-                Pictures("area", {"7 hats", "sign", "5 hats", "3 ducks", "sign", "8 ducks", "6 pens", "sign",
-                                  "6 pens", "9 stars", "sign", "2 stars"})));
+                Pictures("area", {"7 hats", "sign", "5 hats", "3 ducks", "sign", "8 ducks", "6 pens", "sign", "6 pens",
+                                  "9 stars", "sign", "2 stars"})));
   l.Game(Screen("colouring and switching",
-                {Color2("btnA", 6, kPrimary, Value({-1, -1, -1, -1, -2, -2})), Switch(1, 2, {1, 2})},
+                {Color2({._btnName = "btnA", .btnCount = 6, ._colors = kPrimary, ._ans = Ints{-1, -1, -1, -1, -2, -2}}),
+                 Switch({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {1, 2}})},
                 AllOf({Call(0), Call(1)}),
                 {"Four heads and six hats; two boxes of crayons with 4 and 6.",
                  "Colour one hat for each head, then tick the bigger number.",
                  "Colour one hat for each child. Then tick the box with more crayons."},
                 Concat<ItemSpec>({Pictures("btnA", {"hat", "hat", "hat", "hat", "hat", "hat"}),
                                   Pictures("btn", {"box of 4 crayons", "box of 6 crayons"})})));
-  l.Baobao(Screen("linking", {LinkSingle(Pairs(12))}, Single(),
+  l.Baobao(Screen("linking", {LinkSingle({.answer = Pairs(12)})}, Single(),
                   {"Twelve cards of groups; each group has a partner with the same number.",
                    "Join the groups that have the same number.", "Find two groups with the same number and join them."},
-                  Pictures("btn", {"3 cats", "3 dogs", "5 bees", "5 flowers", "2 cars", "2 buses", "6 fish",
-                                   "6 shells", "4 cups", "4 spoons", "1 sun", "1 moon"})));
+                  Pictures("btn", {"3 cats", "3 dogs", "5 bees", "5 flowers", "2 cars", "2 buses", "6 fish", "6 shells",
+                                   "4 cups", "4 spoons", "1 sun", "1 moon"})));
   return l.Done();
 }
 

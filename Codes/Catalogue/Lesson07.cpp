@@ -6,11 +6,12 @@ namespace catalogue {
 using namespace build;
 
 ScreenSpec Lesson07Baobao() {
-  return Screen("numbered slot filling", {DragFillNum(Labels({11, 12, 14, 16, 17, 18}), Labels({16, 12, 18, 14}))},
-                  Single(),
-                  {"Four caterpillars: 10 + 6, 10 + 2, 10 + 8, 10 + 4; six number leaves.",
-                   "Give each caterpillar its leaf.", "Add ten and the number. Feed the caterpillar the right leaf."},
-                  Pictures("area", {"10 + 6", "10 + 2", "10 + 8", "10 + 4"}));
+  return Screen("numbered slot filling",
+                {DragFillNum({.btnNums = Labels({11, 12, 14, 16, 17, 18}), ._ans = Labels({16, 12, 18, 14})})},
+                Single(),
+                {"Four caterpillars: 10 + 6, 10 + 2, 10 + 8, 10 + 4; six number leaves.",
+                 "Give each caterpillar its leaf.", "Add ten and the number. Feed the caterpillar the right leaf."},
+                Pictures("area", {"10 + 6", "10 + 2", "10 + 8", "10 + 4"}));
 }
 
 LessonSpec Lesson07() {
@@ -18,36 +19,47 @@ LessonSpec Lesson07() {
   l.Scene(SharedClass(PlainScene({"A bakery with trays of ten buns and a few buns beside them.", "Look and listen.",
                                   "The baker has a tray of ten buns and six more. How many buns?"}),
                       1));
-  l.Explore(Screen("copy filling of number tiles, free",
-                   {NumCopy(Range(1, 11), Concat<int>({Repeat(2, 5), {4}, Repeat(2, 5)}), {})}, Unwired(),
-                   {"Number tiles 1 to 11 and an empty table.", "Make adding sentences with ten.",
-                    "Take numbers from the tray. Put ten and a number together."}));
+  l.Explore(Screen(
+      "copy filling of number tiles, free",
+      {NumCopy({.btnNums = Range(1, 11), ._limits = Concat<int>({Repeat(2, 5), {4}, Repeat(2, 5)}), ._ans = {}})},
+      Unwired(),
+      {"Number tiles 1 to 11 and an empty table.", "Make adding sentences with ten.",
+       "Take numbers from the tray. Put ten and a number together."}));
   l.Building(BuildingScreen({"A tray of bun trays of ten, single buns and numbers.", "Make ten and some more.",
                              "Take a tray of ten and some buns. How many did you make?"},
-                            Tanmi3(28, Concat<int>({{20, 20}, Repeat(1, 20), {5, 5, 5, 5, 6, 6}}), 5, 2, -1, nullptr, false),
+                            Tanmi3({.btnCount = 28,
+                                    ._limits = Concat<int>({{20, 20}, Repeat(1, 20), {5, 5, 5, 5, 6, 6}}),
+                                    ._scales = {5, 2},
+                                    .rotateTri = -1,
+                                    ._isSetTop = false}),
                             Texts(28, "bun tray, bun or number")));
-  l.Game(CopyGame("copy filling", Range(1, 20), 6, {10, 6, 16}, AnyOf(0, "Check", Exchanges({10, 6, 16}, {{{0, 1}}})),
+  l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {10, 6, 16}},
+                  AnyOf(0, "Check", Exchanges({10, 6, 16}, {{{0, 1}}})),
                   {"A tray of 10 buns and 6 buns; the sentence _ + _ = _.", "Write the sentence.",
                    "Ten buns and six buns. Write the adding sentence. You can start with either part."},
                   {"one part", "other part", "all the buns"}));
-  l.Game(Screen("numbered slot filling", {DragFillNum(Labels({13, 15, 17, 19, 14}), Labels({15, 13, 19, 17}))},
-                Single(),
+  l.Game(Screen("numbered slot filling",
+                {DragFillNum({.btnNums = Labels({13, 15, 17, 19, 14}), ._ans = Labels({15, 13, 19, 17})})}, Single(),
                 {"Four sums: 10 + 5, 10 + 3, 9 + 10, 7 + 10; five answer cards.", "Put the answer on each sum.",
                  "Add ten and the number. Put the answer card on the sum."},
                 Pictures("area", {"10 + 5", "10 + 3", "9 + 10", "7 + 10"})));
-  l.Game(CopyGame("copy filling", Range(1, 16), 6, {16, 16}, Single(),
-                  {"10 + 6 = _ and 6 + 10 = _.", "Write both answers.",
-                   "Ten and six. Six and ten. Are the answers the same?"},
-                  {"10 + 6", "6 + 10"}));
-  l.Game(Screen("numbered slot filling", {DragFillNum(Labels({10, 10, 2, 4, 8, 9}), Labels({10, 4, 10, 8}))},
-                Single(),
+  l.Game(CopyGame(
+      "copy filling", {.btnNums = Range(1, 16), ._limits = Repeat(6, 16), ._ans = {16, 16}}, Single(),
+      {"10 + 6 = _ and 6 + 10 = _.", "Write both answers.", "Ten and six. Six and ten. Are the answers the same?"},
+      {"10 + 6", "6 + 10"}));
+  l.Game(Screen("numbered slot filling",
+                {DragFillNum({.btnNums = Labels({10, 10, 2, 4, 8, 9}), ._ans = Labels({10, 4, 10, 8})})}, Single(),
                 {"14 = _ + 4 and 18 = 10 + _, 18 = _ + 8, 14 = 10 + _; cards 10, 10, 2, 4, 8, 9.",
                  "Fill in the missing parts.", "What is missing? Find the card that fits."},
                 Pictures("area", {"14 is _ + 4", "14 is 10 + _", "18 is _ + 8", "18 is 10 + _"})));
-  l.Game(CopyGame("copy filling", Range(13, 20), 15, {18, 15, 19, 20}, Single(),
+  l.Game(CopyGame("copy filling", {.btnNums = Range(13, 20), ._limits = Repeat(15, 8), ._ans = {18, 15, 19, 20}},
+                  Single(),
                   {"10 + 8, 5 + 10, 10 + 9, 10 + 10", "Write the answers.", "Add the ten. Write each answer."},
                   {"10 + 8", "5 + 10", "10 + 9", "10 + 10"}));
-  l.Game(CopyGame("copy filling", Range(1, 15), 15, Concat<int>({{10, 1, 11}, {10, 2, 12}, {10, 3, 13}, {10, 4, 14}, {10, 5, 15}}),
+  l.Game(CopyGame("copy filling",
+                  {.btnNums = Range(1, 15),
+                   ._limits = Repeat(15, 15),
+                   ._ans = Concat<int>({{10, 1, 11}, {10, 2, 12}, {10, 3, 13}, {10, 4, 14}, {10, 5, 15}})},
                   Single(),
                   {"Five ten frames, each full, with 1 to 5 more counters; five sentences.", "Write five sentences.",
                    "Each time ten and a little more. Write the sentences."},

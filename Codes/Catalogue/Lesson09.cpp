@@ -10,48 +10,61 @@ LessonSpec Lesson09() {
   l.Scene(SharedClass(PlainScene({"Egg boxes that hold ten eggs; some boxes are nearly full.", "Look and listen.",
                                   "This box holds ten eggs. It has nine. One more makes ten!"}),
                       1));
-  l.Explore(ExploreOwn("frame selector",
-                       {"A ten frame and five buttons that fill it in steps.", "Press the buttons.",
-                        "Press the buttons one after another. See the ten frame fill up."},
-                       {"button: 9", "button: 9 and 1", "button: 10", "button: 10 and 3", "button: 13",
-                        "ten frame with counters"},
-                       {}));
+  l.Explore(ExploreOwn(
+      "frame selector",
+      {"A ten frame and five buttons that fill it in steps.", "Press the buttons.",
+       "Press the buttons one after another. See the ten frame fill up."},
+      {"button: 9", "button: 9 and 1", "button: 10", "button: 10 and 3", "button: 13", "ten frame with counters"}, {}));
   l.Building(BuildingScreen({"A tray of ten frames and counters.", "Fill ten frames.",
                              "Fill a ten frame first. Then put the rest beside it."},
-                            Tanmi3(9, Concat<int>({{20, 20}, Repeat(1, 7)}), 5, 2, 15, nullptr, false),
-                            {"red counter", "yellow counter", "ten frame", "ten frame", "egg box", "egg box",
-                             "tile 10", "plus sign", "equals sign"}));
+                            Tanmi3({.btnCount = 9,
+                                    ._limits = Concat<int>({{20, 20}, Repeat(1, 7)}),
+                                    ._scales = {5, 2},
+                                    .rotateTri = 15,
+                                    ._isSetTop = false}),
+                            {"red counter", "yellow counter", "ten frame", "ten frame", "egg box", "egg box", "tile 10",
+                             "plus sign", "equals sign"}));
   l.Game(DrawingGame({"A ten frame with 9 dots and 4 more dots beside it.", "Draw to make ten.",
                       "Draw one dot to fill the ten frame. How many are left over?"}));
-  l.Game(Screen("slot filling", {DragFill(Range(0, 3))}, Single(),
-                {"Four ten frames with 9, 8, 7 and 6 dots; four cards with 1, 2, 3 and 4 dots.",
-                 "Give each frame the card that makes ten.", "Which card fills the frame to ten?"},
-                Concat<ItemSpec>({Pictures("btn", {"1 dot", "2 dots", "3 dots", "4 dots"}),
-                                  Pictures("area", {"frame with 9", "frame with 8", "frame with 7", "frame with 6"})})));
-  l.Game(Screen("numbered slot filling",
-                {DragFillNum(Labels({5, 6, 7, 8, 9, 9, 10, 10, 10, 10}), Labels({10, 10, 10, 10}))}, Single(),
-                {"Four full ten frames and ten number cards.", "Put the right number under each full frame.",
-                 "Each frame is full. How many is that? Find the cards."},
-                Pictures("area", {"full frame", "full frame", "full frame", "full frame"})));
-  l.Game(CopyGame("copy filling", Range(1, 20), 9, {9, 4, 13, 8, 5, 13, 10, 3, 13},
+  l.Game(
+      Screen("slot filling", {DragFill({._ans = Range(0, 3)})}, Single(),
+             {"Four ten frames with 9, 8, 7 and 6 dots; four cards with 1, 2, 3 and 4 dots.",
+              "Give each frame the card that makes ten.", "Which card fills the frame to ten?"},
+             Concat<ItemSpec>({Pictures("btn", {"1 dot", "2 dots", "3 dots", "4 dots"}),
+                               Pictures("area", {"frame with 9", "frame with 8", "frame with 7", "frame with 6"})})));
+  l.Game(
+      Screen("numbered slot filling",
+             {DragFillNum({.btnNums = Labels({5, 6, 7, 8, 9, 9, 10, 10, 10, 10}), ._ans = Labels({10, 10, 10, 10})})},
+             Single(),
+             {"Four full ten frames and ten number cards.", "Put the right number under each full frame.",
+              "Each frame is full. How many is that? Find the cards."},
+             Pictures("area", {"full frame", "full frame", "full frame", "full frame"})));
+  l.Game(CopyGame("copy filling",
+                  {.btnNums = Range(1, 20), ._limits = Repeat(9, 20), ._ans = {9, 4, 13, 8, 5, 13, 10, 3, 13}},
                   AnyOf(0, "Check", Exchanges({9, 4, 13, 8, 5, 13, 10, 3, 13}, {{{0, 1}}, {{3, 4}}})),
                   {"9 and 4 eggs, 8 and 5 eggs, and a full box of ten and 3 more.", "Write three sentences.",
                    "Count each picture. Write the sentences. Which ones make thirteen?"},
                   {"eggs", "eggs", "all", "eggs", "eggs", "all", "full box", "3 more", "all"}));
-  l.Game(CopyGame("copy filling", Range(0, 10), 10, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, Single(),
+  l.Game(CopyGame("copy filling",
+                  {.btnNums = Range(0, 10), ._limits = Repeat(10, 11), ._ans = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+                  Single(),
                   {"Ten ten frames with 1 to 10 counters.", "How many more make ten?",
                    "Look at each frame. How many more do we need to make ten?"},
                   {"1 and", "2 and", "3 and", "4 and", "5 and", "6 and", "7 and", "8 and", "9 and", "10 and"}));
-  l.Game(Screen("numbered slot filling", {DragFillNum(Labels({1, 2, 3, 4, 5, 6}), Labels({1, 3, 6, 2}))}, Single(),
+  l.Game(Screen("numbered slot filling",
+                {DragFillNum({.btnNums = Labels({1, 2, 3, 4, 5, 6}), ._ans = Labels({1, 3, 6, 2})})}, Single(),
                 {"9 + _ = 10, 7 + _ = 10, 4 + _ = 10, 8 + _ = 10; cards 1 to 6.", "Make ten each time.",
                  "What do we add to make ten? Put the card in the box."},
                 Pictures("area", {"9 + _", "7 + _", "4 + _", "8 + _"})));
-  l.Game(CopyGame("copy filling", Range(1, 10), 16,
-                  {9, 4, 10, 3, 8, 5, 10, 3, 7, 6, 10, 3, 9, 7, 10, 6}, Single(),
-                  {"Four sums shown with ten frames: 9 + 4, 8 + 5, 7 + 6, 9 + 7, each = 10 + _.",
-                   "Write each sum as ten and some more.",
-                   "Fill the ten frame first. Then write the sum as ten and some more."},
-                  {"9", "4", "10", "3", "8", "5", "10", "3", "7", "6", "10", "3", "9", "7", "10", "6"}));
+  l.Game(CopyGame(
+      "copy filling",
+      {.btnNums = Range(1, 10),
+       ._limits = Repeat(16, 10),
+       ._ans = {9, 4, 10, 3, 8, 5, 10, 3, 7, 6, 10, 3, 9, 7, 10, 6}},
+      Single(),
+      {"Four sums shown with ten frames: 9 + 4, 8 + 5, 7 + 6, 9 + 7, each = 10 + _.",
+       "Write each sum as ten and some more.", "Fill the ten frame first. Then write the sum as ten and some more."},
+      {"9", "4", "10", "3", "8", "5", "10", "3", "7", "6", "10", "3", "9", "7", "10", "6"}));
   l.Baobao(Screen("drawing board", {Board()}, Unwired(),
                   {"A drawing board with two empty ten frames.", "Draw 14 dots the ten-frame way.",
                    "Fill one frame with ten dots. Then draw four more. That makes fourteen!"}));

@@ -19,36 +19,50 @@ LessonSpec Lesson13() {
                         "Take away six more.", "Four are left. Thirteen take away nine is four."}));
   l.Building(BuildingScreen({"A tray of lollipops, boxes of ten and number tiles.", "Make a taking-away story.",
                              "Fill a box of ten and some more. Then take some away."},
-                            Tanmi3(27, Concat<int>({{6, 6, 6}, Repeat(1, 21), {6, 6, 6}}), 5, 2, -1, nullptr, false),
+                            Tanmi3({.btnCount = 27,
+                                    ._limits = Concat<int>({{6, 6, 6}, Repeat(1, 21), {6, 6, 6}}),
+                                    ._scales = {5, 2},
+                                    .rotateTri = -1,
+                                    ._isSetTop = false}),
                             Texts(27, "lollipop, box or number")));
-  l.Game(Screen("switching after a colour click", {SwitchV2(1, 2, Concat<int>({Repeat(1, 4), Repeat(2, 9)}))}, Single(),
-                {"Thirteen pears: a row of ten and three.", "Cross out nine pears, from the end.",
-                 "Touch the pencil. Cross out nine pears, starting from the end."}));
-  l.Game(CopyGame("copy filling", Range(1, 20), 3, {13, 9, 4}, AnyOf(0, "Check", Exchanges({13, 9, 4}, {{{1, 2}}})),
+  l.Game(
+      Screen("switching after a colour click",
+             {SwitchV2({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = Concat<int>({Repeat(1, 4), Repeat(2, 9)})})},
+             Single(),
+             {"Thirteen pears: a row of ten and three.", "Cross out nine pears, from the end.",
+              "Touch the pencil. Cross out nine pears, starting from the end."}));
+  l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(3, 20), ._ans = {13, 9, 4}},
+                  AnyOf(0, "Check", Exchanges({13, 9, 4}, {{{1, 2}}})),
                   {"13 crayons in two groups, 9 and 4; _ - _ = _.", "Write the sentence.",
                    "Thirteen crayons. Take one group away. How many are left?"},
                   {"13", "taken", "left"}));
-  l.Game(CopyGame("copy filling", Range(1, 12), 6, {12, 8, 4}, Single(),
+  l.Game(CopyGame("copy filling", {.btnNums = Range(1, 12), ._limits = Repeat(6, 12), ._ans = {12, 8, 4}}, Single(),
                   {"12 ducks; 8 fly away; _ - _ = _.", "Write the sentence.", "Twelve ducks. Eight fly away."},
                   {"ducks", "away", "left"}));
-  l.Game(CopyGame("copy filling", Range(1, 10), 4, {3, 10, 6, 4}, Single(),
+  l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(4, 10), ._ans = {3, 10, 6, 4}}, Single(),
                   {"13 - 9 in two steps: 13 - _ = _, then 10 - _ = _.", "Take away in two steps.",
                    "First take back to ten. Then take away the rest."},
                   {"take first", "ten", "take next", "left"}));
-  l.Game(Screen("numbered slot filling", {DragFillNum(Labels({0, 1, 2, 3}), Labels({2, 0, 3}))}, Single(),
+  l.Game(Screen("numbered slot filling", {DragFillNum({.btnNums = Labels({0, 1, 2, 3}), ._ans = Labels({2, 0, 3})})},
+                Single(),
                 {"Three plates: 11 - 9, 10 - 10, 12 - 9; cards 0 to 3.", "Put what is left on each plate.",
                  "What is left? Sometimes nothing is left. That is zero."},
                 Pictures("area", {"11 - 9", "10 - 10", "12 - 9"})));
-  l.Game(Screen("numbered slot filling", {DragFillNum(Labels({4, 5, 6, 7, 8, 9}), Labels({8, 6, 7, 9}))}, Single(),
+  l.Game(Screen("numbered slot filling",
+                {DragFillNum({.btnNums = Labels({4, 5, 6, 7, 8, 9}), ._ans = Labels({8, 6, 7, 9})})}, Single(),
                 {"Four sums: 14 - 6, 15 - 9, 16 - 9, 17 - 8; cards 4 to 9.", "Put the answer on each sum.",
                  "Go back to ten, then take the rest. Find each answer."},
                 Pictures("area", {"14 - 6", "15 - 9", "16 - 9", "17 - 8"})));
-  l.Game(CopyGame("copy filling", Range(1, 20), 18, {11, 2, 9, 12, 3, 9, 13, 5, 8, 14, 6, 8, 15, 7, 8, 16, 9, 7},
+  l.Game(CopyGame("copy filling",
+                  {.btnNums = Range(1, 20),
+                   ._limits = Repeat(18, 20),
+                   ._ans = {11, 2, 9, 12, 3, 9, 13, 5, 8, 14, 6, 8, 15, 7, 8, 16, 9, 7}},
                   Single(),
                   {"Six sentences: 11 - 2, 12 - 3, 13 - 5, 14 - 6, 15 - 7, 16 - 9.", "Write all six sentences.",
                    "Take away through ten. Write each sentence."},
                   Texts(18, "sentence place")));
-  l.Baobao(Screen("numbered slot filling", {DragFillNum(Labels({3, 4, 5, 6, 7}), Labels({5, 7, 4}))}, Single(),
+  l.Baobao(Screen("numbered slot filling",
+                  {DragFillNum({.btnNums = Labels({3, 4, 5, 6, 7}), ._ans = Labels({5, 7, 4})})}, Single(),
                   {"Three trains: 12 - 7, 15 - 8, 13 - 9; cards 3 to 7.", "Put the answer on each train.",
                    "Take away and find the answer for each train."}));
   return l.Done();

@@ -6,7 +6,8 @@ namespace catalogue {
 using namespace build;
 
 ScreenSpec Lesson14Baobao() {
-  return Screen("numbered slot filling", {DragFillNum(Labels({1, 3, 4, 4, 6, 7, 10}), Labels({6, 4, 10, 7, 3, 4}))},
+  return Screen("numbered slot filling",
+                {DragFillNum({.btnNums = Labels({1, 3, 4, 4, 6, 7, 10}), ._ans = Labels({6, 4, 10, 7, 3, 4})})},
                 AnyOf(0, "Check", Exchanges({6, 4, 10, 7, 3, 4}, {{{0, 1}}, {{4, 5}}})),
                 {"_ + _ = 10 and 7 - _ = _; cards 1, 3, 4, 4, 6, 7, 10.", "Make both sentences true.",
                  "Six and four make ten. Seven take away three. Put the cards in the boxes."},
@@ -15,9 +16,10 @@ ScreenSpec Lesson14Baobao() {
 
 LessonSpec Lesson14() {
   LessonBuilder l(14, "Parts in either order", "7 + 10 = 17 and 10 + 7 = 17; 17 - 10 = 7");
-  l.Scene(SharedClass(PlainScene({"Two children sharing 17 marbles: 10 red and 7 blue.", "Look and listen.",
-                                  "Ten red marbles and seven blue. Seven and ten, or ten and seven: always seventeen!"}),
-                      1));
+  l.Scene(
+      SharedClass(PlainScene({"Two children sharing 17 marbles: 10 red and 7 blue.", "Look and listen.",
+                              "Ten red marbles and seven blue. Seven and ten, or ten and seven: always seventeen!"}),
+                  1));
   l.Explore(ExploreOwn("two states",
                        {"A marble picture that can be read two ways.", "Press the two buttons.",
                         "Press a button. Read the picture the other way round."},
@@ -26,47 +28,60 @@ LessonSpec Lesson14() {
                        {"Ten and seven make seventeen.", "Seven and ten make seventeen too."}));
   l.Building(BuildingScreen({"A tray of red and blue marbles and number tiles.", "Make seventeen two ways.",
                              "Make seventeen with red and blue marbles. Swap them round!"},
-                            Tanmi3(28, Concat<int>({{20, 20, 10, 10}, Repeat(1, 20), {2, 2, 3, 3}}), 5, 2, -1, nullptr, false),
+                            Tanmi3({.btnCount = 28,
+                                    ._limits = Concat<int>({{20, 20, 10, 10}, Repeat(1, 20), {2, 2, 3, 3}}),
+                                    ._scales = {5, 2},
+                                    .rotateTri = -1,
+                                    ._isSetTop = false}),
                             Texts(28, "marble or number")));
-  l.Game(CopyGame("copy filling", Range(1, 20), 6, {7, 10, 17}, AnyOf(0, "Check", Exchanges({7, 10, 17}, {{{0, 1}}})),
+  l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {7, 10, 17}},
+                  AnyOf(0, "Check", Exchanges({7, 10, 17}, {{{0, 1}}})),
                   {"7 blue and 10 red marbles; _ + _ = _.", "Write the sentence.",
                    "Write the sentence. You may start with either colour."},
                   {"part", "part", "all"}));
-  l.Game(CopyGame("copy filling", Range(1, 20), 6, {10, 5, 15, 5, 10, 15, 15, 10, 5, 15, 5, 10},
-                  AnyOf(0, "Check", Exchanges({10, 5, 15, 5, 10, 15, 15, 10, 5, 15, 5, 10},
-                                              {{{0, 1}, {3, 4}}, {{7, 8}, {10, 11}}})),
-                  {"A family of numbers 10, 5, 15: two adding and two taking-away sentences.",
-                   "Write the four sentences of the family.",
-                   "Ten, five and fifteen are a family. Write two adding and two taking-away sentences."},
-                  {"part", "part", "15", "part", "part", "15", "15", "taken", "left", "15", "taken", "left"}));
-  l.Game(CopyGame("copy filling", Range(1, 20), 3, {7, 10, 17}, AnyOf(0, "Check", {nullptr, Value({19, 12, 7})}),
+  l.Game(CopyGame(
+      "copy filling",
+      {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {10, 5, 15, 5, 10, 15, 15, 10, 5, 15, 5, 10}},
+      AnyOf(0, "Check",
+            Exchanges({10, 5, 15, 5, 10, 15, 15, 10, 5, 15, 5, 10}, {{{0, 1}, {3, 4}}, {{7, 8}, {10, 11}}})),
+      {"A family of numbers 10, 5, 15: two adding and two taking-away sentences.",
+       "Write the four sentences of the family.",
+       "Ten, five and fifteen are a family. Write two adding and two taking-away sentences."},
+      {"part", "part", "15", "part", "part", "15", "15", "taken", "left", "15", "taken", "left"}));
+  l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(3, 20), ._ans = {7, 10, 17}},
+                  AnyOf(0, "Check", {nullptr, Value({19, 12, 7})}),
                   {"Two stories: 7 and 10 marbles join; 19 marbles, 12 roll away. Three boxes.",
                    "Choose a story and write its three numbers.",
                    "Pick one story. Put in the first number, the one that joins or goes, and the answer."},
                   {"first number", "joins or goes", "answer"}));
-  l.Game(CopyGame("copy filling", Range(1, 20), 15, {6, 11, 17, 11, 6, 17, 8, 12, 20, 12, 8, 20, 9, 9, 18}, Single(),
+  l.Game(CopyGame("copy filling",
+                  {.btnNums = Range(1, 20),
+                   ._limits = Repeat(15, 20),
+                   ._ans = {6, 11, 17, 11, 6, 17, 8, 12, 20, 12, 8, 20, 9, 9, 18}},
+                  Single(),
                   {"Five coloured sentences: 6 + 11, 11 + 6, 8 + 12, 12 + 8, 9 + 9.", "Write each sentence in order.",
                    "Follow the colours. Do swapped parts give the same answer?"},
                   Texts(15, "coloured place")));
-  l.Game(CopyGame("copy filling", Range(1, 20), 6, {7, 10, 17, 10, 7, 17, 17, 7, 10, 17, 10, 7},
-                  AnyOf(0, "Check", Exchanges({7, 10, 17, 10, 7, 17, 17, 7, 10, 17, 10, 7},
-                                              {{{0, 1}, {3, 4}}, {{7, 8}, {10, 11}}})),
-                  {"A family of numbers 7, 10, 17.", "Write the four sentences of the family.",
-                   "Seven, ten and seventeen. Write the whole family."},
-                  {"part", "part", "17", "part", "part", "17", "17", "taken", "left", "17", "taken", "left"}));
-  l.Game(Screen("copy filling", {NumCopy(Range(1, 20), Repeat(12, 20), Range(1, 12))},
-                Own("fixed pairs in either order", {{"sentences", {{9, 5, 14}, {5, 8, 13}, {7, 8, 15}, {5, 6, 11}}}},
-                    {Call(0)}),
-                {"Four pictures with two groups each: 9 and 5, 5 and 8, 7 and 8, 5 and 6.",
-                 "Write the sentences; either part may come first.", "Write the sentence for each picture."},
-                Pictures("area", {"part", "part", "sum", "part", "part", "sum", "part", "part", "sum", "part",
-                                  "part", "sum"})));
-  l.Game(Screen("slot filling", {DragFill2(Range(0, 2))}, Single(),
+  l.Game(CopyGame(
+      "copy filling",
+      {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {7, 10, 17, 10, 7, 17, 17, 7, 10, 17, 10, 7}},
+      AnyOf(0, "Check",
+            Exchanges({7, 10, 17, 10, 7, 17, 17, 7, 10, 17, 10, 7}, {{{0, 1}, {3, 4}}, {{7, 8}, {10, 11}}})),
+      {"A family of numbers 7, 10, 17.", "Write the four sentences of the family.",
+       "Seven, ten and seventeen. Write the whole family."},
+      {"part", "part", "17", "part", "part", "17", "17", "taken", "left", "17", "taken", "left"}));
+  l.Game(Screen(
+      "copy filling", {NumCopy({.btnNums = Range(1, 20), ._limits = Repeat(12, 20), ._ans = Range(1, 12)})},
+      Own("fixed pairs in either order", {{"sentences", {{9, 5, 14}, {5, 8, 13}, {7, 8, 15}, {5, 6, 11}}}}, {Call(0)}),
+      {"Four pictures with two groups each: 9 and 5, 5 and 8, 7 and 8, 5 and 6.",
+       "Write the sentences; either part may come first.", "Write the sentence for each picture."},
+      Pictures("area", {"part", "part", "sum", "part", "part", "sum", "part", "part", "sum", "part", "part", "sum"})));
+  l.Game(Screen("slot filling", {DragFill2({._ans = Range(0, 2)})}, Single(),
                 {"Three sums 4 + 9, 8 + 6, 5 + 7 and three cards 9 + 4, 6 + 8, 7 + 5.",
                  "Put each card beside its swapped partner.", "Find the sum with the same parts swapped round."},
                 Concat<ItemSpec>({Pictures("btn", {"9 + 4", "6 + 8", "7 + 5"}),
                                   Pictures("area", {"beside 4 + 9", "beside 8 + 6", "beside 5 + 7"})})));
-  l.Game(Screen("linking", {LinkSingle(Pairs(8))}, Single(),
+  l.Game(Screen("linking", {LinkSingle({.answer = Pairs(8)})}, Single(),
                 {"Eight sums in pairs that have the same parts swapped.", "Join the partners.",
                  "Find two sums with the same parts. Join them with a line."},
                 Pictures("btn", {"3 + 12", "12 + 3", "6 + 9", "9 + 6", "4 + 13", "13 + 4", "8 + 11", "11 + 8"})));

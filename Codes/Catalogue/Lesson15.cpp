@@ -19,39 +19,48 @@ LessonSpec Lesson15() {
                         "Now eight children sit there. Five and three make eight."}));
   l.Building(BuildingScreen({"A tray of children, animals, toys, numbers and signs.", "Make your own number story.",
                              "Make a story with the pictures. Then tell it with numbers."},
-                            Tanmi3(35, Concat<int>({Repeat(4, 5), Repeat(1, 25), Repeat(5, 5)}), 5, 2, -1, nullptr, false),
+                            Tanmi3({.btnCount = 35,
+                                    ._limits = Concat<int>({Repeat(4, 5), Repeat(1, 25), Repeat(5, 5)}),
+                                    ._scales = {5, 2},
+                                    .rotateTri = -1,
+                                    ._isSetTop = false}),
                             Texts(35, "story picture, number or sign")));
-  l.Game(CopyGame("copy filling", Range(1, 10), 4, {5, 3, 8}, AnyOf(0, "Check", Exchanges({5, 3, 8}, {{{0, 1}}})),
+  l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(4, 10), ._ans = {5, 3, 8}},
+                  AnyOf(0, "Check", Exchanges({5, 3, 8}, {{{0, 1}}})),
                   {"5 children on the swings, 3 on the slide; _ + _ = _.", "Write the story sentence.",
                    "How many children play? Write the sentence."},
                   {"swings", "slide", "all"}));
-  l.Game(Screen("copy filling and slot filling",
-                {NumCopy(Range(1, 20), Repeat(6, 20), {8, 5, 13, 9, 3, 6}), DragFill({0}, 2, "Btn", "Area")},
-                AllOf({Call(0), Call(1)}),
-                {"Story 1: 8 birds, 5 more come: 8 _ 5 = _. Story 2: 9 birds, 3 fly: 9 - 3 = _. A plus and a minus card.",
-                 "Choose the sign for story 1 and write both sentences.",
-                 "Do the birds come or go? Put the right sign. Then write the numbers."},
-                Concat<ItemSpec>({Pictures("area", {"8", "5", "all", "9", "3", "left"}),
-                                  Pictures("Btn", {"plus sign", "minus sign"}),
-                                  Pictures("Area", {"sign of story 1"})})));
+  l.Game(
+      Screen("copy filling and slot filling",
+             {NumCopy({.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {8, 5, 13, 9, 3, 6}}),
+              DragFill({.btnName = "Btn", .areaName = "Area", ._ans = {0}, ._btnCount = 2})},
+             AllOf({Call(0), Call(1)}),
+             {"Story 1: 8 birds, 5 more come: 8 _ 5 = _. Story 2: 9 birds, 3 fly: 9 - 3 = _. A plus and a minus card.",
+              "Choose the sign for story 1 and write both sentences.",
+              "Do the birds come or go? Put the right sign. Then write the numbers."},
+             Concat<ItemSpec>({Pictures("area", {"8", "5", "all", "9", "3", "left"}),
+                               Pictures("Btn", {"plus sign", "minus sign"}), Pictures("Area", {"sign of story 1"})})));
   l.Game(DrawingGame({"A drawing board with the sentence 4 + 2 = 6.", "Draw a story for the sentence.",
                       "Draw a picture that tells four and two make six."}));
-  l.Game(CopyGame("copy filling", Range(1, 10), 6, {6, 2, 8, 9, 4, 5},
+  l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(6, 10), ._ans = {6, 2, 8, 9, 4, 5}},
                   AnyOf(0, "Check", Exchanges({6, 2, 8, 9, 4, 5}, {{{0, 1}}, {{4, 5}}})),
                   {"6 cats and 2 cats; 9 fish, 4 swim away.", "Write both story sentences.",
                    "One story adds, one story takes away. Write both."},
                   {"cats", "cats", "all", "fish", "away", "left"}));
-  l.Game(CopyGame("copy filling", Range(1, 10), 6, {4, 3, 7, 9, 2, 7, 5, 5, 10, 8, 6, 2}, Single(),
+  l.Game(CopyGame("copy filling",
+                  {.btnNums = Range(1, 10), ._limits = Repeat(6, 10), ._ans = {4, 3, 7, 9, 2, 7, 5, 5, 10, 8, 6, 2}},
+                  Single(),
                   {"Four story pictures: 4 + 3, 9 - 2, 5 + 5, 8 - 6.", "Write four sentences.",
                    "Look at each story. Does it add or take away? Write the sentence."},
                   {"4", "3", "7", "9", "2", "7", "5", "5", "10", "8", "6", "2"}));
-  l.Game(Screen("numbers and drawing", {DragFillNum(Labels({12, 14, 16}), Labels({14, 12, 16})), Board()},
-                Unwired(),
-                {"Three baskets with 10 + 4, 10 + 2 and 10 + 6 eggs, three number cards and a drawing board.",
-                 "Label the baskets and draw your own story.",
-                 "Put a number on each basket. Then draw a story of your own."},
-                Pictures("area", {"10 + 4 eggs", "10 + 2 eggs", "10 + 6 eggs"})));
-  l.Baobao(Screen("numbered slot filling", {DragFillNum(Labels({3, 5, 6, 8, 9}), Labels({8, 3, 9}))}, Single(),
+  l.Game(Screen(
+      "numbers and drawing", {DragFillNum({.btnNums = Labels({12, 14, 16}), ._ans = Labels({14, 12, 16})}), Board()},
+      Unwired(),
+      {"Three baskets with 10 + 4, 10 + 2 and 10 + 6 eggs, three number cards and a drawing board.",
+       "Label the baskets and draw your own story.", "Put a number on each basket. Then draw a story of your own."},
+      Pictures("area", {"10 + 4 eggs", "10 + 2 eggs", "10 + 6 eggs"})));
+  l.Baobao(Screen("numbered slot filling",
+                  {DragFillNum({.btnNums = Labels({3, 5, 6, 8, 9}), ._ans = Labels({8, 3, 9})})}, Single(),
                   {"Three stories: 5 + 3 frogs, 6 - 3 birds, 4 + 5 fish; cards 3, 5, 6, 8, 9.",
                    "Put the answer under each story.", "Listen to the story in the picture. Find the answer."}));
   return l.Done();

@@ -14,22 +14,24 @@ LessonSpec Lesson18() {
                        {"An animation that builds a house from shapes in steps.", "Press the buttons.",
                         "Press the buttons to see the house built one step at a time."},
                        {"button: start", "button: walls", "button: roof", "button: door", "house being built"}, {}));
-  l.Building(BuildingScreen({"A tray of 53 shape pieces.", "Build anything you like.",
-                             "Take shapes from the tray. Build a house, a boat or a rocket!"},
-                            Tanmi3(53, Repeat(1, 53), 5, 1.5, 45, nullptr, true), Texts(53, "shape piece")));
+  l.Building(BuildingScreen(
+      {"A tray of 53 shape pieces.", "Build anything you like.",
+       "Take shapes from the tray. Build a house, a boat or a rocket!"},
+      Tanmi3({.btnCount = 53, ._limits = Repeat(1, 53), ._scales = {5, 1.5}, .rotateTri = 45, ._isSetTop = true}),
+      Texts(53, "shape piece")));
   l.Game(FreeBoard({"A triangle, a square and a long triangle; the outline of a boat.", "Make a boat.",
                     "Move and turn the shapes to make a boat."},
                    {"big triangle", "square", "small triangle"}));
-  l.Game(FreeBoard({"Three triangles; the outline of a fish.", "Make a fish.",
-                    "Move and turn the triangles to make a fish."},
-                   {"triangle", "triangle", "small triangle"}));
+  l.Game(FreeBoard(
+      {"Three triangles; the outline of a fish.", "Make a fish.", "Move and turn the triangles to make a fish."},
+      {"triangle", "triangle", "small triangle"}));
   l.Game(FreeBoard({"Two squares and a triangle; the outline of a house.", "Make a house.",
                     "Can you make a house? Turn the triangle to make the roof."},
                    {"square", "square", "triangle"}));
   l.Game(FreeBoard({"A rectangle and two triangles; the outline of a rocket.", "Make a rocket.",
                     "Make a rocket. Turn the pieces until they fit."},
                    {"rectangle", "triangle", "triangle"}));
-  l.Baobao(Screen("free board", {FreeNoCopy(3, 90)}, Unwired(),
+  l.Baobao(Screen("free board", {FreeNoCopy({.btnCount = 3, .rotateTri = 90})}, Unwired(),
                   {"Three shapes and an empty mat.", "Make your own picture.",
                    "Move and turn the three shapes. Make anything you like."},
                   Pictures("btn", {"semicircle", "square", "triangle"}), {Item("btnRotate", "rotate button")}));

@@ -7,22 +7,25 @@ using namespace build;
 
 LessonSpec Lesson22() {
   LessonBuilder l(22, "Position", "left, right, above, below, between");
-  l.Scene(SharedClass(PlainScene({"A toy shelf: a bear on top, a car below, a ball between two dolls.", "Look and listen.",
-                                  "Where is the bear? On top! Where is the ball? Between the dolls."}),
-                      1));
-  l.Explore(Screen("free placement", {FreeNoCopy(8, 90)}, Unwired(),
+  l.Scene(
+      SharedClass(PlainScene({"A toy shelf: a bear on top, a car below, a ball between two dolls.", "Look and listen.",
+                              "Where is the bear? On top! Where is the ball? Between the dolls."}),
+                  1));
+  l.Explore(Screen("free placement", {FreeNoCopy({.btnCount = 8, .rotateTri = 90})}, Unwired(),
                    {"A room with eight toys to move.", "Move the toys where you like.",
                     "Put the teddy under the table. Put the ball on the chair. Where else can they go?"},
                    Pictures("btn", {"teddy", "ball", "car", "doll", "kite", "drum", "boat", "book"})));
-  l.Building(BuildingScreen({"A tray of furniture and toys.", "Make a room.",
-                             "Make a room. Put things above, below and next to each other."},
-                            Tanmi3(8, Repeat(1, 8), 5, 2, 45, nullptr, false), Texts(8, "furniture or toy")));
-  l.Game(Screen("one slot", {DragFill2({0, 0, 0}, 1, "Btn", "Area")}, Single(0, "Check2", Value({{0}, {}, {}})),
+  l.Building(BuildingScreen(
+      {"A tray of furniture and toys.", "Make a room.", "Make a room. Put things above, below and next to each other."},
+      Tanmi3({.btnCount = 8, ._limits = Repeat(1, 8), ._scales = {5, 2}, .rotateTri = 45, ._isSetTop = false}),
+      Texts(8, "furniture or toy")));
+  l.Game(Screen("one slot", {DragFill2({.btnName = "Btn", .areaName = "Area", ._ans = {0, 0, 0}, ._btnCount = 1})},
+                Single(0, "Check2", Value({{0}, {}, {}})),
                 {"A ball and three places: left of the box, on the box, right of the box.",
                  "Put the ball on the left of the box.", "Put the ball on the left side of the box."},
                 Concat<ItemSpec>({Pictures("Btn", {"ball"}),
                                   Pictures("Area", {"left of the box", "on the box", "right of the box"})})));
-  l.Game(Screen("slot filling, own rule", {DragFill2(Range(0, 4), 8)},
+  l.Game(Screen("slot filling, own rule", {DragFill2({._ans = Range(0, 4), ._btnCount = 8})},
                 Own("resultCheck", {{"sets", {{0, 4}, {1, 5}, {2, 6}, {3, 7}, {0, 4}}}}),
                 {"A shelf with four places and a top spot; eight toys in pairs of twins.",
                  "Put a toy on each place as the pictures say.",
@@ -30,24 +33,26 @@ LessonSpec Lesson22() {
                 Pictures("area", {"place of the bear", "place of the car", "place of the doll", "place of the drum",
                                   "top spot for a bear"})));
   l.Game(Screen("numbers and painting",
-                {DragFillNum(Labels({1, 3}), Value({"", 1, 3})), SwitchColor(3, {1, 2}, {1, 2, 0})},
+                {DragFillNum({.btnNums = Labels({1, 3}), ._ans = {"", 1, 3}}),
+                 SwitchColor({.btnCount = 3, .colorIndexs = {1, 2}, ._ans = {1, 2, 0}})},
                 AllOf({Call(0), Call(1)}),
                 {"Three boxes in a row; the left one stays empty. Three stars to paint.",
                  "Put 1 in the middle box and 3 on the right; paint the left star red and the middle star blue.",
                  "Leave the left box empty. Put one in the middle and three on the right. "
                  "Then paint the left star red and the middle star blue."},
                 Pictures("area", {"left box", "middle box", "right box"})));
-  l.Game(Screen("slot filling", {DragFill(Range(0, 2))}, Single(),
-                {"A bird, a cat and a dog; places above, between and below the branch.",
-                 "Bird above, cat between, dog below.", "Put the bird above, the cat between and the dog below."},
-                Concat<ItemSpec>({Pictures("btn", {"bird", "cat", "dog"}),
-                                  Pictures("area", {"above the branch", "between the branches", "below the branch"})})));
-  l.Baobao(Screen("slot filling", {DragFill(Range(0, 3))}, Single(0, "Check", Value({0, 1, -1, -1})),
-                  {"A cup and a plate to put left and right of the bowl, and two free spots.",
-                   "Cup on the left, plate on the right.", "Put the cup left of the bowl and the plate right of it."},
-                  Concat<ItemSpec>({Pictures("btn", {"cup", "plate", "spoon", "fork"}),
-                                    Pictures("area", {"left of the bowl", "right of the bowl", "free spot",
-                                                      "free spot"})})));
+  l.Game(
+      Screen("slot filling", {DragFill({._ans = Range(0, 2)})}, Single(),
+             {"A bird, a cat and a dog; places above, between and below the branch.",
+              "Bird above, cat between, dog below.", "Put the bird above, the cat between and the dog below."},
+             Concat<ItemSpec>({Pictures("btn", {"bird", "cat", "dog"}),
+                               Pictures("area", {"above the branch", "between the branches", "below the branch"})})));
+  l.Baobao(Screen(
+      "slot filling", {DragFill({._ans = Range(0, 3)})}, Single(0, "Check", Value({0, 1, -1, -1})),
+      {"A cup and a plate to put left and right of the bowl, and two free spots.",
+       "Cup on the left, plate on the right.", "Put the cup left of the bowl and the plate right of it."},
+      Concat<ItemSpec>({Pictures("btn", {"cup", "plate", "spoon", "fork"}),
+                        Pictures("area", {"left of the bowl", "right of the bowl", "free spot", "free spot"})})));
   return l.Done();
 }
 

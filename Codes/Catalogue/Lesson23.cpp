@@ -10,47 +10,55 @@ LessonSpec Lesson23() {
   l.Scene(SharedClass(PlainScene({"A piggy bank with coins of 1, 5 and 10.", "Look and listen.",
                                   "Clink, clink! Here are coins of one, five and ten."}),
                       1));
-  l.Explore(ExploreOwn("three animations and a picture",
-                       {"Coins sliding into three purses and a price card.", "Press the buttons.",
-                        "Press the buttons to see how coins make amounts."},
-                       {"button 1", "button 2", "button 3", "purse of 1 coins", "purse of 5 coins",
-                        "purse of 10 coins", "price card"},
-                       {"Look at the price card. It says seven.", "Five and one and one make seven.",
-                        "A ten coin is the same as two fives."}));
+  l.Explore(ExploreOwn(
+      "three animations and a picture",
+      {"Coins sliding into three purses and a price card.", "Press the buttons.",
+       "Press the buttons to see how coins make amounts."},
+      {"button 1", "button 2", "button 3", "purse of 1 coins", "purse of 5 coins", "purse of 10 coins", "price card"},
+      {"Look at the price card. It says seven.", "Five and one and one make seven.",
+       "A ten coin is the same as two fives."}));
   l.Building(BuildingScreen({"A tray of coins 1, 5 and 10 and price cards.", "Make amounts with coins.",
                              "Put coins together. How much money did you make?"},
-                            Tanmi3(12, Concat<int>({{20, 20, 20}, Repeat(1, 6), {5, 5, 5}}), 5, 2, -1, nullptr, false),
+                            Tanmi3({.btnCount = 12,
+                                    ._limits = Concat<int>({{20, 20, 20}, Repeat(1, 6), {5, 5, 5}}),
+                                    ._scales = {5, 2},
+                                    .rotateTri = -1,
+                                    ._isSetTop = false}),
                             {"1 coin", "5 coin", "10 coin", "price 3", "price 6", "price 8", "price 11", "price 15",
                              "price 20", "purse", "piggy bank", "till"}));
-  l.Game(Screen("numbers with slots",
-                {DragFillNum(Labels(Range(1, 20)), Labels({3, 7, 14, 18})), DragFill({1, 0, 3, 2}, -1, "Btn", "area")},
-                AllOf({Call(0), Call(1)}),
-                {"Four toys, each with a price box; four coin purses.",
-                 "Put the price on each toy and the purse that pays it.",
-                 "How much is each toy? Put its price. Then give it the purse with the right coins."},
-                Concat<ItemSpec>({Pictures("area", {"ball", "kite", "car", "doll"}),
-                                  Pictures("Btn", {"purse with 5 and 1 and 1", "purse with 1, 1 and 1",
-                                                   "purse with 10, 5, 1, 1 and 1", "purse with 10 and 1, 1, 1, 1"})})));
-  l.Game(Screen("numbered slot filling", {DragFillNum(Labels({1, 5, 10, 5, 1}), Labels({10, 5, 1}))}, Single(),
+  l.Game(Screen(
+      "numbers with slots",
+      {DragFillNum({.btnNums = Labels(Range(1, 20)), ._ans = Labels({3, 7, 14, 18})}),
+       DragFill({.btnName = "Btn", .areaName = "area", ._ans = {1, 0, 3, 2}, ._btnCount = -1})},
+      AllOf({Call(0), Call(1)}),
+      {"Four toys, each with a price box; four coin purses.", "Put the price on each toy and the purse that pays it.",
+       "How much is each toy? Put its price. Then give it the purse with the right coins."},
+      Concat<ItemSpec>({Pictures("area", {"ball", "kite", "car", "doll"}),
+                        Pictures("Btn", {"purse with 5 and 1 and 1", "purse with 1, 1 and 1",
+                                         "purse with 10, 5, 1, 1 and 1", "purse with 10 and 1, 1, 1, 1"})})));
+  l.Game(Screen("numbered slot filling",
+                {DragFillNum({.btnNums = Labels({1, 5, 10, 5, 1}), ._ans = Labels({10, 5, 1})})}, Single(),
                 {"Three coins drawn big; cards 1, 5 and 10.", "Name each coin.", "What number is on each coin?"},
                 Pictures("area", {"big 10 coin", "big 5 coin", "big 1 coin"})));
-  l.Game(Screen("linking after a colour click", {LinkSingle4(Pairs(8))}, Single(),
-                {"Four purses and four price tags.", "Join each purse to the tag it pays.",
-                 "Touch the pencil first. Then join each purse to its price."},
-                Pictures("btn", {"5 and 1", "price 6", "10 and 5", "price 15", "5 and 5", "price 10", "10 and 1",
-                                 "price 11"})));
-  l.Game(CopyGame("copy filling", Range(1, 10), 4, {5, 1, 1, 7}, Single(),
-                  {"A 5 coin and two 1 coins; _ + _ + _ = _.", "How much money?",
-                   "Add up the coins. How much is there?"},
-                  {"5 coin", "1 coin", "1 coin", "all"}));
-  l.Game(Screen("switching after a colour click", {SwitchV2(2, 1, {1, 2, 1, 2, 2})}, Single(),
+  l.Game(Screen(
+      "linking after a colour click", {LinkSingle4({.answer = Pairs(8)})}, Single(),
+      {"Four purses and four price tags.", "Join each purse to the tag it pays.",
+       "Touch the pencil first. Then join each purse to its price."},
+      Pictures("btn", {"5 and 1", "price 6", "10 and 5", "price 15", "5 and 5", "price 10", "10 and 1", "price 11"})));
+  l.Game(
+      CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(4, 10), ._ans = {5, 1, 1, 7}}, Single(),
+               {"A 5 coin and two 1 coins; _ + _ + _ = _.", "How much money?", "Add up the coins. How much is there?"},
+               {"5 coin", "1 coin", "1 coin", "all"}));
+  l.Game(Screen("switching after a colour click",
+                {SwitchV2({._btnDefaultFrame = 2, ._btnJumpFrame = 1, ._ans = {1, 2, 1, 2, 2}})}, Single(),
                 {"Five piles of coins; two of them make 10.", "Circle the piles that make 10.",
                  "Touch the pencil. Circle every pile that makes ten."},
                 Pictures("btn", {"5 and 5", "5 and 1", "10", "5, 1 and 1", "1 and 1"})));
-  l.Game(CopyGame("copy filling", Range(2, 10), 3, {5, 5, 10}, Single(),
+  l.Game(CopyGame("copy filling", {.btnNums = Range(2, 10), ._limits = Repeat(3, 9), ._ans = {5, 5, 10}}, Single(),
                   {"Two 5 coins; _ + _ = _.", "How much are two fives?", "Two five coins. How much money is that?"},
                   {"5 coin", "5 coin", "all"}));
-  l.Baobao(Screen("switching after a colour click", {SwitchV2(2, 1, {1, 2, 2, 1})}, Single(),
+  l.Baobao(Screen("switching after a colour click",
+                  {SwitchV2({._btnDefaultFrame = 2, ._btnJumpFrame = 1, ._ans = {1, 2, 2, 1}})}, Single(),
                   {"Four coins: 10, 1, 1 and 5.", "Circle the coins that make 15.",
                    "Touch the pencil. Circle the coins that make fifteen."},
                   Pictures("btn", {"10 coin", "1 coin", "1 coin", "5 coin"})));

@@ -10,55 +10,66 @@ LessonSpec Lesson24() {
   l.Scene(SharedClass(PlainScene({"A toy shop with price tags and a till.", "Look and listen.",
                                   "Let's go shopping! Every toy has a price."}),
                       1));
-  l.Explore(ExploreOwn("two animations and an equation switch",
-                       {"A child buys a ball for 8 with a 10 coin; a hidden sentence.", "Press the buttons.",
-                        "Press the first button to watch. Press the second to see the sentence."},
-                       {"button: watch", "button: sentence", "sentence 10 - 8 = 2", "child paying", "till giving change"},
-                       {"The ball costs eight. We pay with ten. We get two back."}));
-  l.Building(BuildingScreen({"A tray of toys, price tags and coins.", "Set up your own shop.",
-                             "Put prices on the toys. Who wants to buy?"},
-                            Tanmi3(9, Concat<int>({{10, 10}, Repeat(1, 6), {10}}), 5, 2, -1, nullptr, false),
-                            {"1 coin", "5 coin", "price tag", "ball", "kite", "car", "doll", "drum", "10 coin"}));
-  l.Game(Screen("numbers with slots",
-                {DragFillNum(Labels(Range(1, 20)), Labels({13, 14, 18, 20})), DragFill({0, 1}, -1, "Btn", "Area")},
-                AllOf({Call(0), Call(1)}),
-                {"Four price tags to fill; a basket and a bag to put on two shelves.",
-                 "Fill the prices, then put the basket and the bag in their places.",
-                 "Read the coins under each toy and write its price. Then tidy the basket and the bag."},
-                Concat<ItemSpec>({Pictures("area", {"10, 1, 1, 1", "10, 1, 1, 1, 1", "10, 5, 1, 1, 1", "10 and 10"}),
-                                  Pictures("Btn", {"basket", "bag"}), Pictures("Area", {"basket shelf", "bag shelf"})})));
-  l.Game(Screen("numbered slot filling", {DragFillNum(Labels({6, 8, 9, 12, 15}), Labels({9, 15, 6, 12}))}, Single(),
+  l.Explore(
+      ExploreOwn("two animations and an equation switch",
+                 {"A child buys a ball for 8 with a 10 coin; a hidden sentence.", "Press the buttons.",
+                  "Press the first button to watch. Press the second to see the sentence."},
+                 {"button: watch", "button: sentence", "sentence 10 - 8 = 2", "child paying", "till giving change"},
+                 {"The ball costs eight. We pay with ten. We get two back."}));
+  l.Building(BuildingScreen(
+      {"A tray of toys, price tags and coins.", "Set up your own shop.", "Put prices on the toys. Who wants to buy?"},
+      Tanmi3({.btnCount = 9,
+              ._limits = Concat<int>({{10, 10}, Repeat(1, 6), {10}}),
+              ._scales = {5, 2},
+              .rotateTri = -1,
+              ._isSetTop = false}),
+      {"1 coin", "5 coin", "price tag", "ball", "kite", "car", "doll", "drum", "10 coin"}));
+  l.Game(
+      Screen("numbers with slots",
+             {DragFillNum({.btnNums = Labels(Range(1, 20)), ._ans = Labels({13, 14, 18, 20})}),
+              DragFill({.btnName = "Btn", .areaName = "Area", ._ans = {0, 1}, ._btnCount = -1})},
+             AllOf({Call(0), Call(1)}),
+             {"Four price tags to fill; a basket and a bag to put on two shelves.",
+              "Fill the prices, then put the basket and the bag in their places.",
+              "Read the coins under each toy and write its price. Then tidy the basket and the bag."},
+             Concat<ItemSpec>({Pictures("area", {"10, 1, 1, 1", "10, 1, 1, 1, 1", "10, 5, 1, 1, 1", "10 and 10"}),
+                               Pictures("Btn", {"basket", "bag"}), Pictures("Area", {"basket shelf", "bag shelf"})})));
+  l.Game(Screen("numbered slot filling",
+                {DragFillNum({.btnNums = Labels({6, 8, 9, 12, 15}), ._ans = Labels({9, 15, 6, 12})})}, Single(),
                 {"Four toys with coins beside them; price cards 6, 8, 9, 12, 15.", "Put the price on each toy.",
                  "Count the coins beside each toy. Put its price."},
                 Pictures("area", {"5, 1, 1, 1, 1", "10 and 5", "5 and 1", "10, 1 and 1"})));
-  l.Game(CopyGame("copy filling", Range(1, 10), 15, {3, 5, 8, 10}, Single(),
+  l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(15, 10), ._ans = {3, 5, 8, 10}}, Single(),
                   {"A sweet, a pencil, a cup and a book, each with coins.", "Write each price.",
                    "How many coins for each thing? Write its price."},
                   {"sweet", "pencil", "cup", "book"}));
-  l.Game(CopyGame("copy filling", Range(1, 10), 6, {9, 1}, Single(),
+  l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(6, 10), ._ans = {9, 1}}, Single(),
                   {"A toy costs 9; we pay 10. Price _ and change _.", "Write the price and the change.",
                    "The toy costs nine. We pay ten. How much do we get back?"},
                   {"price", "change"}));
-  l.Game(Screen("switching after a colour click", {SwitchV2(2, 1, {2, 1, 1, 2})}, Single(),
+  l.Game(Screen("switching after a colour click",
+                {SwitchV2({._btnDefaultFrame = 2, ._btnJumpFrame = 1, ._ans = {2, 1, 1, 2}})}, Single(),
                 {"Four toys with prices 18, 7, 9 and 14; a purse with 10.", "Circle what you can buy with 10.",
                  "You have ten. Touch the pencil and circle what you can buy."},
                 Pictures("btn", {"train 18", "ball 7", "kite 9", "doll 14"})));
-  l.Game(Screen("linking and drawing", {LinkSingle4(Pairs(16)), Board(-1)}, Single(),
+  l.Game(Screen("linking and drawing", {LinkSingle4({.answer = Pairs(16)}), Board({.boardIndex = -1})}, Single(),
                 {"Eight shoppers and eight prices; a drawing board.", "Join each shopper to the price they can pay.",
                  "Touch the pencil. Join each shopper to a price. Then draw your own shopping list."}));
-  l.Baobao(Screen("numbers and value tokens", {DragFillNum(Labels({7, 8, 10, 11, 11, 18, 19}), Labels({18, 7, 11, 19, 8, 11}))},
-                  Own("value tokens",
-                      {{"values", {5, 5, 5, 1, 1, 1, 10, 5, 1, 1, 1, 1}},
-                       {"groups", {{{"tokens", Range(0, 5)}, {"sum", 7}}, {{"tokens", Range(6, 11)}, {"sum", 8}}}}},
-                      {Call(0)}),
-                  {"Six price tags to fill, two coin trays (5, 5, 5, 1, 1, 1 and 10, 5, 1, 1, 1, 1) and a pencil.",
-                   "Pick coins that pay 7 and 8, then fill the prices.",
-                   "Touch the pencil. Pick coins for seven from the first tray and for eight from the second. "
-                   "Then put the prices on the toys."},
-                  Pictures("area", {"train", "ball", "kite", "robot", "book", "drum"}),
-                  Concat<ItemSpec>({Pictures("mc", {"5 coin", "5 coin", "5 coin", "1 coin", "1 coin", "1 coin",
-                                                    "10 coin", "5 coin", "1 coin", "1 coin", "1 coin", "1 coin"}),
-                                    {Item("color0", "pencil")}})));
+  l.Baobao(
+      Screen("numbers and value tokens",
+             {DragFillNum({.btnNums = Labels({7, 8, 10, 11, 11, 18, 19}), ._ans = Labels({18, 7, 11, 19, 8, 11})})},
+             Own("value tokens",
+                 {{"values", {5, 5, 5, 1, 1, 1, 10, 5, 1, 1, 1, 1}},
+                  {"groups", {{{"tokens", Range(0, 5)}, {"sum", 7}}, {{"tokens", Range(6, 11)}, {"sum", 8}}}}},
+                 {Call(0)}),
+             {"Six price tags to fill, two coin trays (5, 5, 5, 1, 1, 1 and 10, 5, 1, 1, 1, 1) and a pencil.",
+              "Pick coins that pay 7 and 8, then fill the prices.",
+              "Touch the pencil. Pick coins for seven from the first tray and for eight from the second. "
+              "Then put the prices on the toys."},
+             Pictures("area", {"train", "ball", "kite", "robot", "book", "drum"}),
+             Concat<ItemSpec>({Pictures("mc", {"5 coin", "5 coin", "5 coin", "1 coin", "1 coin", "1 coin", "10 coin",
+                                               "5 coin", "1 coin", "1 coin", "1 coin", "1 coin"}),
+                               {Item("color0", "pencil")}})));
   return l.Done();
 }
 

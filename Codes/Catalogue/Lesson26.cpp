@@ -10,31 +10,37 @@ LessonSpec Lesson26() {
   l.Scene(SharedClass(PlainScene({"A garden with tall sunflowers, short daisies and long snakes.", "Look and listen.",
                                   "Which flower is taller? Which snake is longer? Let's compare!"}),
                       1));
-  l.Explore(ExploreOwn("two linked animations",
-                       {"Two pencils lined up at one end, and a growing flower.", "Press the buttons.",
-                        "Press a button. Watch things grow and compare them."},
-                       {"button: pencils", "button: flower", "pencils sliding to the line", "flower growing"},
-                       {"Line them up at the start. The red pencil is longer.", "The flower grows taller and taller."}));
-  l.Building(BuildingScreen({"A tray of six sticks of different lengths.", "Make a staircase.",
-                             "Put the sticks in order from short to long."},
-                            Tanmi3(6, Repeat(1, 6), 5, 3, 90, nullptr, false), Texts(6, "stick")));
-  l.Game(Screen("switching after a colour click", {SwitchV2(1, 2, {1, 2, 1})}, Single(),
-                {"Three ribbons of different lengths.", "Tick the longest ribbon.",
-                 "Touch the pencil. Tick the longest ribbon."},
-                Pictures("btn", {"short ribbon", "long ribbon", "middle ribbon"})));
-  l.Game(Screen("slot filling, extra pieces", {DragFill({0, 1}, 4)}, Single(),
-                {"A short box and a tall box; four toys.", "Put the tall giraffe in the tall box and the mouse in the short box.",
-                 "The giraffe needs the tall box. The mouse fits the short box."},
-                Concat<ItemSpec>({Pictures("btn", {"mouse", "giraffe", "cat", "dog"}),
-                                  Pictures("area", {"short box", "tall box"})})));
-  l.Game(Screen("slot filling", {DragFill(Range(0, 4))}, Single(),
-                {"Five towers and five steps from shortest to tallest.", "Put the towers in order.",
-                 "Put the shortest tower first and the tallest last."},
-                Concat<ItemSpec>({Pictures("btn", {"tower of 1", "tower of 2", "tower of 3", "tower of 4", "tower of 5"}),
-                                  Pictures("area", {"step 1", "step 2", "step 3", "step 4", "step 5"})})));
-  l.Game(DrawingGame({"A drawing board with one line.", "Draw a longer line.",
-                      "Draw a line that is longer than this one."}));
-  l.Baobao(Screen("slot filling", {DragFill(Range(0, 3))}, Single(),
+  l.Explore(
+      ExploreOwn("two linked animations",
+                 {"Two pencils lined up at one end, and a growing flower.", "Press the buttons.",
+                  "Press a button. Watch things grow and compare them."},
+                 {"button: pencils", "button: flower", "pencils sliding to the line", "flower growing"},
+                 {"Line them up at the start. The red pencil is longer.", "The flower grows taller and taller."}));
+  l.Building(BuildingScreen(
+      {"A tray of six sticks of different lengths.", "Make a staircase.",
+       "Put the sticks in order from short to long."},
+      Tanmi3({.btnCount = 6, ._limits = Repeat(1, 6), ._scales = {5, 3}, .rotateTri = 90, ._isSetTop = false}),
+      Texts(6, "stick")));
+  l.Game(Screen(
+      "switching after a colour click", {SwitchV2({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {1, 2, 1}})},
+      Single(),
+      {"Three ribbons of different lengths.", "Tick the longest ribbon.", "Touch the pencil. Tick the longest ribbon."},
+      Pictures("btn", {"short ribbon", "long ribbon", "middle ribbon"})));
+  l.Game(Screen(
+      "slot filling, extra pieces", {DragFill({._ans = {0, 1}, ._btnCount = 4})}, Single(),
+      {"A short box and a tall box; four toys.", "Put the tall giraffe in the tall box and the mouse in the short box.",
+       "The giraffe needs the tall box. The mouse fits the short box."},
+      Concat<ItemSpec>(
+          {Pictures("btn", {"mouse", "giraffe", "cat", "dog"}), Pictures("area", {"short box", "tall box"})})));
+  l.Game(
+      Screen("slot filling", {DragFill({._ans = Range(0, 4)})}, Single(),
+             {"Five towers and five steps from shortest to tallest.", "Put the towers in order.",
+              "Put the shortest tower first and the tallest last."},
+             Concat<ItemSpec>({Pictures("btn", {"tower of 1", "tower of 2", "tower of 3", "tower of 4", "tower of 5"}),
+                               Pictures("area", {"step 1", "step 2", "step 3", "step 4", "step 5"})})));
+  l.Game(DrawingGame(
+      {"A drawing board with one line.", "Draw a longer line.", "Draw a line that is longer than this one."}));
+  l.Baobao(Screen("slot filling", {DragFill({._ans = Range(0, 3)})}, Single(),
                   {"Four children of different heights and four marks on a wall.", "Stand each child at their mark.",
                    "Who is tallest? Put each child at the right mark."}));
   return l.Done();

@@ -10,34 +10,43 @@ LessonSpec Lesson27() {
   l.Scene(SharedClass(PlainScene({"A dance where children hold hands in pairs; one is left over.", "Look and listen.",
                                   "Everyone finds a partner. Is anyone left over?"}),
                       1));
-  l.Explore(ExploreOwn("exchanging animations",
-                       {"Socks that pair up, and one odd sock.", "Press the buttons.",
-                        "Press the buttons. Watch the socks find their pairs."},
-                       {"button 1", "button 2", "button 3", "six socks in pairs", "the pairs counted",
-                        "seven socks, one left over"},
-                       {"Six socks make three pairs.", "Count the pairs: one, two, three.",
-                        "Seven socks. One has no partner. Seven is odd."}));
-  l.Building(BuildingScreen({"A tray of seven animals.", "Make pairs.", "Put the animals in pairs. Is one left over?"},
-                            Tanmi3(7, Repeat(1, 7), 5, 4, -1, nullptr, false), Texts(7, "animal")));
-  l.Game(Screen("linking", {LinkSingle(Pairs(12))}, Single(),
-                {"Six pairs of mittens, mixed up.", "Join each mitten to its partner.", "Find the two mittens that match."}));
-  l.Game(Screen("colouring", {Color2("btn", 8, {0xFF0000, 0x0000FF}, Value({0, 1, 0, 1, 0, 1, 0, 1}))}, Single(),
-                {"Eight number houses 1 to 8.", "Colour odd numbers red and even numbers blue.",
-                 "One, three, five, seven are odd: colour them red. Two, four, six, eight are even: colour them blue."},
-                Pictures("btn", {"house 1", "house 2", "house 3", "house 4", "house 5", "house 6", "house 7", "house 8"})));
-  l.Game(Screen("linking", {LinkSingle(Pairs(8))}, Single(),
+  l.Explore(ExploreOwn(
+      "exchanging animations",
+      {"Socks that pair up, and one odd sock.", "Press the buttons.",
+       "Press the buttons. Watch the socks find their pairs."},
+      {"button 1", "button 2", "button 3", "six socks in pairs", "the pairs counted", "seven socks, one left over"},
+      {"Six socks make three pairs.", "Count the pairs: one, two, three.",
+       "Seven socks. One has no partner. Seven is odd."}));
+  l.Building(BuildingScreen(
+      {"A tray of seven animals.", "Make pairs.", "Put the animals in pairs. Is one left over?"},
+      Tanmi3({.btnCount = 7, ._limits = Repeat(1, 7), ._scales = {5, 4}, .rotateTri = -1, ._isSetTop = false}),
+      Texts(7, "animal")));
+  l.Game(Screen(
+      "linking", {LinkSingle({.answer = Pairs(12)})}, Single(),
+      {"Six pairs of mittens, mixed up.", "Join each mitten to its partner.", "Find the two mittens that match."}));
+  l.Game(Screen(
+      "colouring",
+      {Color2(
+          {._btnName = "btn", .btnCount = 8, ._colors = {0xFF0000, 0x0000FF}, ._ans = Ints{0, 1, 0, 1, 0, 1, 0, 1}})},
+      Single(),
+      {"Eight number houses 1 to 8.", "Colour odd numbers red and even numbers blue.",
+       "One, three, five, seven are odd: colour them red. Two, four, six, eight are even: colour them blue."},
+      Pictures("btn", {"house 1", "house 2", "house 3", "house 4", "house 5", "house 6", "house 7", "house 8"})));
+  l.Game(Screen("linking", {LinkSingle({.answer = Pairs(8)})}, Single(),
                 {"Eight shoes in four pairs.", "Join the pairs of shoes.", "Which shoes go together? Join them."}));
-  l.Game(Screen("slot filling, answer sets", {DragFill2(Range(0, 6), 14)},
-                Single(0, "Check2",
-                       Value({Range(7, 13), Range(7, 13), Range(7, 13), Range(0, 6), Range(0, 6), Range(0, 6), Range(0, 6)})),
-                {"Fourteen cards: seven with even numbers, seven with odd; an odd row of 3 and an even row of 4.",
-                 "Put odd cards in the odd row and even cards in the even row.",
-                 "Is the number odd or even? Put it in the right row."},
-                Pictures("area", {"odd row", "odd row", "odd row", "even row", "even row", "even row", "even row"})));
-  l.Baobao(Screen("pen stamping", {JumpPen(7, 3, {})},
-                  Own("pen pairs", {{"pairs", {{0, 1}, {2, 3}, {4, 5}}}, {"unstamped", {6}}}),
-                  {"Seven socks on a line and three pens.", "Colour three pairs, each pair with its own pen; one sock stays.",
-                   "Pick a pen and colour two socks the same. Use a new pen for each pair. Leave the last sock."}));
+  l.Game(Screen(
+      "slot filling, answer sets", {DragFill2({._ans = Range(0, 6), ._btnCount = 14})},
+      Single(0, "Check2",
+             Value({Range(7, 13), Range(7, 13), Range(7, 13), Range(0, 6), Range(0, 6), Range(0, 6), Range(0, 6)})),
+      {"Fourteen cards: seven with even numbers, seven with odd; an odd row of 3 and an even row of 4.",
+       "Put odd cards in the odd row and even cards in the even row.",
+       "Is the number odd or even? Put it in the right row."},
+      Pictures("area", {"odd row", "odd row", "odd row", "even row", "even row", "even row", "even row"})));
+  l.Baobao(Screen(
+      "pen stamping", {JumpPen({._btnCount = 7, ._colorCount = 3, ._ans = {}})},
+      Own("pen pairs", {{"pairs", {{0, 1}, {2, 3}, {4, 5}}}, {"unstamped", {6}}}),
+      {"Seven socks on a line and three pens.", "Colour three pairs, each pair with its own pen; one sock stays.",
+       "Pick a pen and colour two socks the same. Use a new pen for each pair. Leave the last sock."}));
   return l.Done();
 }
 

@@ -13,34 +13,43 @@ LessonSpec Lesson28() {
   l.Explore(ExplorePicture({"A big picture of all our number friends.", "Look and listen.",
                             "Look at all the things we can do with numbers now!"},
                            false));
-  l.Building(BuildingScreen({"A tray of four favourite pieces.", "Build a prize stand.",
-                             "Build a stand for the fair."},
-                            Tanmi3(4, Repeat(1, 4), 5, 2, -1, nullptr, false), {"tent", "flag", "prize", "number board"}));
-  l.Game(CopyGame("copy filling", Range(1, 5), 3, {2, 3, 5}, Single(),
-                  {"2 ducks and 3 ducks; _ + _ = _.", "Write the sentence.", "A little warm-up: two ducks and three ducks."},
-                  {"ducks", "ducks", "all"}, 10));
+  l.Building(BuildingScreen(
+      {"A tray of four favourite pieces.", "Build a prize stand.", "Build a stand for the fair."},
+      Tanmi3({.btnCount = 4, ._limits = Repeat(1, 4), ._scales = {5, 2}, .rotateTri = -1, ._isSetTop = false}),
+      {"tent", "flag", "prize", "number board"}));
+  l.Game(CopyGame(
+      "copy filling", {.btnNums = Range(1, 5), ._limits = Repeat(3, 10), ._ans = {2, 3, 5}}, Single(),
+      {"2 ducks and 3 ducks; _ + _ = _.", "Write the sentence.", "A little warm-up: two ducks and three ducks."},
+      {"ducks", "ducks", "all"}));
   l.Game(Screen("copied numbers and linking",
-                {NumCopy(Range(1, 20), Repeat(18, 20), {12, 3, 15, 14, 5, 19, 11, 6, 17, 16, 2, 18, 13, 7, 20, 10, 4, 14}),
-                 LinkSingle(Pairs(6), "Btn")},
+                {NumCopy({.btnNums = Range(1, 20),
+                          ._limits = Repeat(18, 20),
+                          ._ans = {12, 3, 15, 14, 5, 19, 11, 6, 17, 16, 2, 18, 13, 7, 20, 10, 4, 14}}),
+                 LinkSingle({.btnName = "Btn", .answer = Pairs(6)})},
                 AllOf({Call(0), Call(1)}),
                 {"Six sums to write out, and six pictures to join in pairs.",
                  "Write the six sentences, then join the matching pictures.",
                  "Write each adding sentence. Then join the pictures that show the same number."},
                 Pictures("Btn", {"12 dots", "numeral 12", "15 beads", "numeral 15", "18 stars", "numeral 18"})));
-  l.Game(Screen("colouring and linking", {Color2("btnA", 4, kPrimary, Value({0, 1, 2, 3})), LinkSingle(Pairs(6))},
+  l.Game(Screen("colouring and linking",
+                {Color2({._btnName = "btnA", .btnCount = 4, ._colors = kPrimary, ._ans = Ints{0, 1, 2, 3}}),
+                 LinkSingle({.answer = Pairs(6)})},
                 AllOf({Call(0), Call(1)}),
-                {"Four balloons to colour and six number cards to join.", "Colour the balloons, then join the pairs that make 10.",
+                {"Four balloons to colour and six number cards to join.",
+                 "Colour the balloons, then join the pairs that make 10.",
                  "Colour each balloon like its string. Then join two numbers that make ten."},
                 Concat<ItemSpec>({Pictures("btnA", {"red string", "yellow string", "blue string", "green string"}),
                                   Pictures("btn", {"3", "7", "6", "4", "8", "2"})})));
-  l.Game(Screen("numbered slot filling", {DragFillNum(Labels({1, 2, 3, 4}), Labels({1, 2, 3, 4}))}, Single(),
-                {"Four prize bags with 1, 2, 3 and 4 prizes; cards 1 to 4.", "Label the bags.",
-                 "How many prizes in each bag?"},
-                Pictures("area", {"bag of 1", "bag of 2", "bag of 3", "bag of 4"})));
+  l.Game(Screen(
+      "numbered slot filling", {DragFillNum({.btnNums = Labels({1, 2, 3, 4}), ._ans = Labels({1, 2, 3, 4})})}, Single(),
+      {"Four prize bags with 1, 2, 3 and 4 prizes; cards 1 to 4.", "Label the bags.", "How many prizes in each bag?"},
+      Pictures("area", {"bag of 1", "bag of 2", "bag of 3", "bag of 4"})));
   l.Game(SharedClass(Lesson08Game5(), 8));
   l.Game(Screen("colouring with a blank colour",
-                {Color5("btnA", 48, {0xFF0000, 0xFFFF00, 0x0000FF, 0x00FF00, 0xFFFFFF},
-                        Value(Concat<int>({Repeat(-1, 30), Repeat(-2, 18)})))},
+                {Color5({._btnName = "btnA",
+                         .btnCount = 48,
+                         ._colors = {0xFF0000, 0xFFFF00, 0x0000FF, 0x00FF00, 0xFFFFFF},
+                         ._ans = Concat<int>({Repeat(-1, 30), Repeat(-2, 18)})})},
                 Single(),
                 {"A big fish made of 30 scales, in water of 18 bubbles.", "Colour the fish; keep the bubbles white.",
                  "Colour every scale of the fish. The white pen rubs out. Leave the bubbles white."}));

@@ -29,7 +29,7 @@ class Drag_Free_CopyInHost : public std::enable_shared_from_this<Drag_Free_CopyI
     std::vector<int> _limits;
     std::vector<double> _scales;
     int rotateTri = -1;
-    std::optional<std::vector<std::string>> btnTxts;
+    std::optional<std::vector<std::string>> btnTxts{};
     bool _isSetTop = false;
   };
   static constexpr const char* kName = "Drag_Free_CopyInHost";

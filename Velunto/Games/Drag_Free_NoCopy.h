@@ -22,7 +22,7 @@ class Drag_Free_NoCopy : public std::enable_shared_from_this<Drag_Free_NoCopy> {
   struct Args {
     int btnCount = 0;
     std::string btnName = "btn";
-    std::optional<std::vector<double>> _scales;
+    std::optional<std::vector<double>> _scales{};
     int rotateTri = -1;
     bool _isResetRotation = true;
   };

@@ -25,7 +25,7 @@ class Drag_Free_NoCopy_PinBanV5 : public std::enable_shared_from_this<Drag_Free_
     int btnCount = 0;
     std::string btnName = "btn";
     int areaCount = 0;
-    std::optional<std::vector<double>> _scales;
+    std::optional<std::vector<double>> _scales{};
     int rotateTri = -1;
     bool isClose = true;
   };

@@ -12,7 +12,7 @@ namespace Velunto::Games {
 
 // Colouring regions flat: the child picks a colour on one of the buttons
 // "btnC0", "btnC1", ... and fills a region by clicking it. Each region
-// remembers in vals.ans the palette index it was last filled with (-2 while
+// remembers in its values (ans) the palette index it was last filled with (-2 while
 // blank). Answer entries: k >= 0 colour k, -1 some colour, -2 blank.
 class Print_Color2 : public std::enable_shared_from_this<Print_Color2> {
  public:
@@ -21,7 +21,7 @@ class Print_Color2 : public std::enable_shared_from_this<Print_Color2> {
     std::string _btnName;
     int btnCount = 0;
     std::vector<uint32_t> _colors;
-    std::optional<std::vector<int>> _ans;
+    std::optional<std::vector<int>> _ans{};
     uint32_t _defaultColor = 0xFFFFFF;
   };
   static constexpr const char* kName = "Print_Color2";

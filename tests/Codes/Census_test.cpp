@@ -60,7 +60,7 @@ std::string GameGroup(const ScreenSpec& s) {
 std::string SlotForm(const ScreenSpec& s) {
   if (s.mechanics.empty()) return "look and tell";
   const MechanicSpec& m = s.mechanics[0];
-  const Value& a = m.args;
+  const Value& a = catalogue::ArgsJson(m);
   if (s.mechanics.size() == 2) return "numbers with slots";
   if (m.cls == "Drag_Free_NoCopy") return "free board";
   if (m.cls == "Drag_Free_NoCopy_PinBanV5") return "shape board";
@@ -101,11 +101,11 @@ std::map<std::string, int> Count() {
       if (s.movie == "qingjing") ++n["scene: " + s.form];
       if (s.movie == "tanmi1") {
         std::string f = s.form;
-        if (f == "free placement") f += " with " + std::to_string(s.mechanics[0].args["btnCount"].get<int>()) + " pieces";
+        if (f == "free placement") f += " with " + std::to_string(catalogue::ArgsJson(s.mechanics[0])["btnCount"].get<int>()) + " pieces";
         ++n["exploration: " + f];
       }
       if (s.movie == "tanmi2") {
-        const Value& a = s.mechanics.at(0).args;
+        const Value& a = catalogue::ArgsJson(s.mechanics.at(0));
         int count = a["btnCount"], ones = 0;
         for (const Value& lim : a["_limits"]) ones += lim == 1;
         ++n["building: " + std::to_string(count) + " pieces"];
@@ -141,13 +141,13 @@ std::map<std::string, int> Count() {
         if (s.form == "pictures and sounds") ++n["click games: pictures and sounds on " + s.movie];
         for (const MechanicSpec& m : s.mechanics) {
           if (m.cls == "Click_SwitchV2")
-            ++n["click games: Click_SwitchV2 default " + m.args["_btnDefaultFrame"].dump() + " jump " +
-                m.args["_btnJumpFrame"].dump()];
-          if (m.cls == "DrawingBoard") ++n["click games: board index " + m.args["boardIndex"].dump()];
+            ++n["click games: Click_SwitchV2 default " + catalogue::ArgsJson(m)["_btnDefaultFrame"].dump() + " jump " +
+                catalogue::ArgsJson(m)["_btnJumpFrame"].dump()];
+          if (m.cls == "DrawingBoard") ++n["click games: board index " + catalogue::ArgsJson(m)["boardIndex"].dump()];
         }
       }
       if (group == "copy games") {
-        const Value& a = s.mechanics[0].args;
+        const Value& a = catalogue::ArgsJson(s.mechanics[0]);
         const int areas = static_cast<int>(a["_ans"].size());
         const int tiles = static_cast<int>(a["btnNums"].size());
         const Value& limits = a["_limits"];

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "Codes/Catalogue/Catalogue.h"
-#include "Codes/Catalogue/ItemLookup.h"
+#include "Codes/Catalogue/Adapter.h"
+#include "Codes/Catalogue/OwnRules.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST(Items, EveryItemAScreenLooksUpIsNamedOnceInItsItems) {
     for (const std::string& b : s.buttons) EXPECT_TRUE(names.count(b)) << b;
     for (const std::string& b : s.inert) EXPECT_TRUE(names.count(b)) << b;
     for (const MechanicSpec& m : s.mechanics)
-      for (const std::string& n : catalogue::LookedUpItems(m)) EXPECT_TRUE(names.count(n)) << m.cls << " looks up " << n;
+      for (const std::string& n : catalogue::AdapterOf(m).LookedUp(m)) EXPECT_TRUE(names.count(n)) << m.cls << " looks up " << n;
   }
 }
 
@@ -221,112 +222,19 @@ TEST(Narration, EveryScreenHasAnIntroductionAndNumbersItsSoundsOnce) {
 
 // ---- ranges of each mechanic's arguments
 
-bool IntsIn(const Value& list, int lo, int hi) {
-  return list.is_array() &&
-         std::all_of(list.begin(), list.end(), [&](const Value& v) { return v.is_number_integer() && v >= lo && v <= hi; });
-}
-
-bool Label(const Value& v, bool allowEmpty) {
-  if (v.is_number_integer()) return v >= 0 && v <= 20;
-  if (!v.is_string()) return false;
-  const std::string t = v;
-  return t.size() == 1 || (allowEmpty && t.empty());
-}
-
-struct RangeCase {
-  const char* cls;
-  std::function<std::string(const Value&, int pieces, int areas)> check;  // empty when fine
-};
-
-std::string Expect(bool ok, const std::string& what) { return ok ? "" : what; }
-
-const std::vector<RangeCase>& RangeCases() {
-  static const std::vector<RangeCase> cases = {
-      {"Drag_Fill", [](const Value& a, int, int areas) {
-         const std::set<int> counts = {-1, 1, 2, 4, 5, 8, 14};
-         return Expect(counts.count(a["_btnCount"].get<int>()) && areas >= 1, "piece count");
-       }},
-      {"Drag_Fill2", [](const Value& a, int, int areas) {
-         const std::set<int> counts = {-1, 1, 2, 4, 5, 8, 14};
-         return Expect(counts.count(a["_btnCount"].get<int>()) && areas >= 1, "piece count");
-       }},
-      {"Drag_FillNum", [](const Value& a, int pieces, int areas) {
-         bool labels = std::all_of(a["btnNums"].begin(), a["btnNums"].end(), [](const Value& v) { return Label(v, false); });
-         bool ans = std::all_of(a["_ans"].begin(), a["_ans"].end(), [](const Value& v) { return Label(v, true); });
-         return Expect(pieces >= 2 && pieces <= 20 && areas >= 1 && areas <= 12 && labels && ans, "pieces, areas or labels");
-       }},
-      {"Drag_FillNumCopy", [](const Value& a, int pieces, int) {
-         return Expect(pieces >= 5 && pieces <= 20 && IntsIn(a["btnNums"], 0, 20) && IntsIn(a["_ans"], 0, 20) &&
-                           IntsIn(a["_limits"], 1, 20),
-                       "tray, limits or expected numbers");
-       }},
-      {"Drag_Free_NoCopy", [](const Value& a, int pieces, int) {
-         const std::set<int> steps = {-1, 15, 45, 90};
-         return Expect(pieces >= 3 && pieces <= 21 && steps.count(a["rotateTri"].get<int>()) && a["_scales"].is_null() &&
-                           a["_isResetRotation"] == true,
-                       "pieces or rotation");
-       }},
-      {"Drag_Free_NoCopy_PinBanV5", [](const Value& a, int pieces, int areas) {
-         return Expect(pieces == 8 && areas == 8 && a["isClose"] == false && a["_scales"].is_null(), "board");
-       }},
-      {"Drag_Free_NoCopy_CountArea", [](const Value& a, int pieces, int areas) {
-         return Expect(pieces == 12 && areas == 3 && a["isSetTop"] == false, "count board");
-       }},
-      {"Click_Switch", [](const Value& a, int pieces, int) {
-         return Expect(pieces == 2 && a["_btnDefaultFrame"] == 1 && a["_btnJumpFrame"] == 2, "switch items or frames");
-       }},
-      {"Click_SwitchV2", [](const Value& a, int pieces, int) {
-         const int d = a["_btnDefaultFrame"], j = a["_btnJumpFrame"];
-         return Expect(pieces >= 3 && pieces <= 20 && ((d == 1 && j == 2) || (d == 2 && j == 1)) && a["color"] == "color0",
-                       "items or frames");
-       }},
-      {"Click_SwitchColorV2", [](const Value& a, int pieces, int) {
-         return Expect(pieces == 3 && a["colorIndexs"] == Value({1, 2}), "items or colours");
-       }},
-      {"Print_Color2", [](const Value& a, int pieces, int) {
-         const size_t colours = a["_colors"].size();
-         return Expect(pieces >= 4 && pieces <= 48 && colours >= 2 && colours <= 6 && a["_defaultColor"] == 0xFFFFFF,
-                       "regions or palette");
-       }},
-      {"Print_Color5", [](const Value& a, int pieces, int) {
-         return Expect(pieces == 48 && a["_colors"].size() == 5 && a["_colors"][4] == 0xFFFFFF, "regions or palette");
-       }},
-      {"Print_Jump", [](const Value& a, int pieces, int) {
-         return Expect(pieces == 9 && a["_colorCount"] == 2, "items or colours");
-       }},
-      {"Print_JumpWithPen", [](const Value& a, int pieces, int) {
-         return Expect(pieces == 7 && a["_colorCount"] == 3 && a["_ans"].empty(), "items or pens");
-       }},
-      {"Link_Single", [](const Value&, int pieces, int) { return Expect(pieces >= 6 && pieces <= 12, "items"); }},
-      {"Link_Single4", [](const Value& a, int pieces, int) {
-         return Expect((pieces == 8 || pieces == 16) && a["color"] == "color0", "items");
-       }},
-      {"Link_Multi", [](const Value&, int pieces, int) { return Expect(pieces == 7 || pieces == 9, "items"); }},
-      {"DrawingBoard", [](const Value& a, int, int) {
-         return Expect((a["boardIndex"] == 1 || a["boardIndex"] == -1) && a["defaultColorIndex"] == -1, "board");
-       }},
-      {"Drag_Free_Copy_Tanmi3", [](const Value& a, int pieces, int) {
-         const std::set<int> limits = {1, 2, 3, 4, 5, 6, 7, 10, 18, 20};
-         bool ok = pieces >= 3 && pieces <= 53 && a["_limits"].size() == static_cast<size_t>(pieces) && a["_scales"][0] == 5;
-         for (const Value& l : a["_limits"]) ok = ok && limits.count(l.get<int>());
-         return Expect(ok, "pieces, limits or scales");
-       }},
-  };
-  return cases;
-}
-
 TEST(Ranges, EveryMechanicsArgumentsFitItsRanges) {
   std::set<std::string> seen;
   for (const Where& w : AllScreens()) {
     for (const MechanicSpec& m : w.screen->mechanics) {
-      auto it = std::find_if(RangeCases().begin(), RangeCases().end(), [&](const RangeCase& c) { return m.cls == c.cls; });
-      ASSERT_NE(it, RangeCases().end()) << w.Name() << ": unknown mechanic " << m.cls;
+      const catalogue::MechanicAdapter* adapter = catalogue::FindAdapter(m.cls);
+      ASSERT_NE(adapter, nullptr) << w.Name() << ": unknown mechanic " << m.cls;
       seen.insert(m.cls);
-      const std::string fault = it->check(m.args, catalogue::PieceCount(m), catalogue::AreaCount(m));
-      EXPECT_TRUE(fault.empty()) << w.Name() << " " << m.cls << ": " << fault << "\n" << m.args.dump();
+      const std::string fault = adapter->RangeFault(m);
+      EXPECT_TRUE(fault.empty()) << w.Name() << " " << m.cls << ": " << fault << "\n" << catalogue::ArgsJson(m).dump();
     }
   }
-  EXPECT_EQ(seen.size(), RangeCases().size());
+  // Every class the registry knows is used somewhere in the volume.
+  EXPECT_EQ(seen.size(), catalogue::AdapterClasses().size());
 }
 
 TEST(Ranges, NumberSlotScreensOfTheGameChainUseTwoToNineteenAreas) {
@@ -336,10 +244,10 @@ TEST(Ranges, NumberSlotScreensOfTheGameChainUseTwoToNineteenAreas) {
     const MechanicSpec& m = s.mechanics[0];
     if (m.cls != "Drag_FillNumCopy") continue;
     if (s.mechanics.size() == 2 && s.mechanics[1].cls.rfind("Drag_", 0) != 0) continue;
-    const int areas = catalogue::AreaCount(m);
+    const int areas = catalogue::AdapterOf(m).Areas(m);
     EXPECT_TRUE(areas >= 2 && areas <= 19) << w.Name();
     // Tile numbers run in tray order, a 0 only at the end.
-    const Value& nums = m.args["btnNums"];
+    const Value nums = catalogue::ArgsJson(m)["btnNums"];
     for (size_t i = 1; i + 1 < nums.size(); ++i) EXPECT_GT(nums[i], nums[i - 1]) << w.Name();
   }
 }
@@ -347,113 +255,7 @@ TEST(Ranges, NumberSlotScreensOfTheGameChainUseTwoToNineteenAreas) {
 // ---- solvability of every judged call
 
 std::string Solvable(const MechanicSpec& m, const std::string& op, const Value& given) {
-  const Value& a = m.args;
-  const Value ans = given.is_null() ? (a.contains("_ans") ? a["_ans"] : a["answer"]) : given;
-  const int pieces = catalogue::PieceCount(m), areas = catalogue::AreaCount(m);
-  if (m.cls == "Drag_FillNumCopy") {
-    std::map<int, int> need;
-    for (const Value& v : ans)
-      if (v != -1) ++need[v.get<int>()];
-    if (static_cast<int>(ans.size()) != areas) return "one expected number per area";
-    for (auto [number, count] : need) {
-      int supply = 0;
-      for (size_t i = 0; i < a["btnNums"].size(); ++i)
-        if (a["btnNums"][i] == number && i < a["_limits"].size()) supply += a["_limits"][i].get<int>();
-      if (supply < count) return "the tray cannot give " + std::to_string(count) + " of " + std::to_string(number);
-    }
-    return "";
-  }
-  if (m.cls == "Drag_FillNum") {
-    std::multiset<std::string> labels;
-    for (const Value& v : a["btnNums"]) labels.insert(Text(v));
-    if (static_cast<int>(ans.size()) != areas) return "one label per area";
-    for (const Value& v : ans) {
-      const std::string t = Text(v);
-      if (t.empty()) continue;
-      auto it = labels.find(t);
-      if (it == labels.end()) return "no piece left showing " + t;
-      labels.erase(it);
-    }
-    return "";
-  }
-  if ((m.cls == "Drag_Fill" || m.cls == "Drag_Fill2") && op == "Check") {
-    std::set<int> used;
-    for (const Value& v : ans) {
-      const int p = v;
-      if (p < 0) continue;
-      if (p >= pieces) return "no piece " + std::to_string(p);
-      if (!used.insert(p).second) return "piece " + std::to_string(p) + " asked on two areas";
-    }
-    return static_cast<int>(ans.size()) == areas ? "" : "one entry per area";
-  }
-  if (m.cls == "Drag_Fill2" && op == "Check2") {
-    if (static_cast<int>(ans.size()) != areas) return "one set per area";
-    // A piece lies on one area at a time: look for distinct pieces.
-    std::vector<int> owner(static_cast<size_t>(pieces), -1);
-    std::function<bool(int, std::vector<bool>&)> place = [&](int area, std::vector<bool>& tried) {
-      for (const Value& v : ans[static_cast<size_t>(area)]) {
-        const int p = v;
-        if (p < 0 || p >= pieces || tried[static_cast<size_t>(p)]) continue;
-        tried[static_cast<size_t>(p)] = true;
-        if (owner[static_cast<size_t>(p)] < 0 || place(owner[static_cast<size_t>(p)], tried)) {
-          owner[static_cast<size_t>(p)] = area;
-          return true;
-        }
-      }
-      return false;
-    };
-    for (int i = 0; i < areas; ++i) {
-      if (ans[static_cast<size_t>(i)].empty()) continue;
-      std::vector<bool> tried(static_cast<size_t>(pieces), false);
-      if (!place(i, tried)) return "no free piece for area " + std::to_string(i);
-    }
-    return "";
-  }
-  if (m.cls == "Drag_Free_NoCopy_PinBanV5")
-    return Expect(static_cast<int>(ans.size()) == pieces && IntsIn(ans, 0, areas - 1), "an area per piece");
-  if (m.cls == "Drag_Free_NoCopy_CountArea") {
-    int sum = 0;
-    for (const Value& v : ans) sum += v.get<int>();
-    return Expect(static_cast<int>(ans.size()) == areas && IntsIn(ans, 0, pieces) && sum <= pieces, "counts");
-  }
-  if (m.cls == "Click_Switch" || m.cls == "Click_SwitchV2") {
-    const int d = a["_btnDefaultFrame"], j = a["_btnJumpFrame"];
-    return Expect(static_cast<int>(ans.size()) == pieces && IntsIn(ans, std::min(d, j), std::max(d, j)), "frames");
-  }
-  if (m.cls == "Click_SwitchColorV2")
-    return Expect(static_cast<int>(ans.size()) == pieces && IntsIn(ans, 0, static_cast<int>(a["colorIndexs"].size())),
-                  "colours");
-  if (m.cls == "Print_Color2" || m.cls == "Print_Color5")
-    return Expect(static_cast<int>(ans.size()) == pieces && IntsIn(ans, -2, static_cast<int>(a["_colors"].size()) - 1),
-                  "a palette index, -1 or -2 per region");
-  if (m.cls == "Print_Jump")
-    return Expect(static_cast<int>(ans.size()) == pieces && IntsIn(ans, 1, a["_colorCount"].get<int>() + 1),
-                  "a frame per item");
-  if (m.cls == "Link_Single" || m.cls == "Link_Single4") {
-    if (!IntsIn(ans, m.cls == "Link_Single4" ? -2 : -1, pieces - 1)) return "partner out of range";
-    for (int i = 0; i < pieces; ++i) {
-      const int p = ans[static_cast<size_t>(i)];
-      if (p < 0) continue;
-      if (p == i || ans[static_cast<size_t>(p)] != i) return "item " + std::to_string(i) + " not in a mutual pair";
-    }
-    return "";
-  }
-  if (m.cls == "Link_Multi") {
-    for (int i = 0; i < pieces; ++i) {
-      const Value& mine = ans[static_cast<size_t>(i)];
-      if (mine.empty()) continue;
-      bool partner = false;
-      for (const Value& v : mine) {
-        const int j = v;
-        if (j < 0 || j >= pieces || j == i) return "bad partner";
-        const Value& theirs = ans[static_cast<size_t>(j)];
-        partner = partner || theirs.empty() || std::find(theirs.begin(), theirs.end(), Value(i)) != theirs.end();
-      }
-      if (!partner) return "item " + std::to_string(i) + " has no partner that accepts it";
-    }
-    return "";
-  }
-  return "no check on " + m.cls;
+  return catalogue::AdapterOf(m).Unsolvable(m, op, given);
 }
 
 TEST(Solvable, EveryJudgedCallCanBeMetWithinItsPiecesLimitsAndCounts) {
@@ -487,7 +289,8 @@ TEST(Solvable, CopyAnswersAlternativesExchangeOnlyPlacesOfTheStoredList) {
     const ScreenSpec& s = *w.screen;
     if (s.check.kind != Kind::AnyOf || s.mechanics[0].cls != "Drag_FillNumCopy") continue;
     std::multiset<int> stored;
-    for (const Value& v : s.mechanics[0].args["_ans"]) stored.insert(v.get<int>());
+    const Value args = catalogue::ArgsJson(s.mechanics[0]);
+    for (const Value& v : args["_ans"]) stored.insert(v.get<int>());
     for (const CheckCall& c : s.check.calls) {
       if (c.answer.is_null()) continue;
       std::multiset<int> alt;
@@ -501,96 +304,12 @@ TEST(Solvable, CopyAnswersAlternativesExchangeOnlyPlacesOfTheStoredList) {
 
 // ---- own rules: a solution passes, the obvious wrong arrangement fails
 
-// What a screen's own rule reads.
-struct Board {
-  std::vector<std::string> texts;  // area texts after the copy or numbered check
-  std::vector<int> pieceOn;        // slot filling: the area each piece lies on, -1 none
-  std::vector<int> values;         // region colour indices, stamp frames or token frames
-};
+using catalogue::Board;
 
-bool Judge(const ScreenSpec& s, const Board& b) {
-  const Value& p = s.check.params;
-  const std::string& rule = s.check.rule;
-  if (rule == "sums with fixed results") {
-    const size_t places = p["places"];
-    const bool asText = p["read"] == "text";
-    for (size_t k = 0; k < p["results"].size(); ++k) {
-      const int result = p["results"][k];
-      const std::string& r = b.texts[k * places + places - 1];
-      if (asText ? r != std::to_string(result) : ToInt(r) != result) return false;
-      int sum = 0;
-      for (size_t i = 0; i + 1 < places; ++i) sum += ToInt(b.texts[k * places + i]);
-      if (sum != ToInt(r)) return false;
-    }
-    return true;
-  }
-  if (rule == "fixed pairs in either order") {
-    for (size_t k = 0; k < p["sentences"].size(); ++k) {
-      const Value& t = p["sentences"][k];
-      const std::string x = t[0].dump(), y = t[1].dump();
-      const std::string &u = b.texts[3 * k], &v = b.texts[3 * k + 1];
-      if (!((u == x && v == y) || (u == y && v == x)) || b.texts[3 * k + 2] != t[2].dump()) return false;
-    }
-    return true;
-  }
-  if (rule == "pairs that make") {
-    for (size_t k = 0; 2 * k + 1 < b.texts.size(); ++k)
-      if (ToInt(b.texts[2 * k]) + ToInt(b.texts[2 * k + 1]) != p["total"]) return false;
-    return true;
-  }
-  if (rule == "resultCheck") {
-    for (size_t area = 0; area < p["sets"].size(); ++area) {
-      bool held = false;
-      for (const Value& piece : p["sets"][area]) held = held || b.pieceOn[piece.get<size_t>()] == static_cast<int>(area);
-      if (!held) return false;
-    }
-    return true;
-  }
-  if (rule == "colour groups") {
-    std::set<int> colours;
-    for (const Value& g : p["groups"]) {
-      const int c = b.values[g[0].get<size_t>()];
-      if (c == -2) return false;
-      for (const Value& r : g)
-        if (b.values[r.get<size_t>()] != c) return false;
-      colours.insert(c);
-    }
-    return colours.size() == p["groups"].size();
-  }
-  if (rule == "pen pairs") {
-    std::set<int> pens;
-    for (const Value& pair : p["pairs"]) {
-      const int f = b.values[pair[0].get<size_t>()];
-      if (f == 1 || b.values[pair[1].get<size_t>()] != f) return false;
-      pens.insert(f);
-    }
-    for (const Value& i : p["unstamped"])
-      if (b.values[i.get<size_t>()] != 1) return false;
-    return pens.size() == p["pairs"].size();
-  }
-  if (rule == "parts add up") {
-    int sum = 0;
-    for (const Value& i : p["parts"]) {
-      if (b.texts[i.get<size_t>()].empty()) return false;
-      sum += ToInt(b.texts[i.get<size_t>()]);
-    }
-    return !b.texts[p["whole"].get<size_t>()].empty() && sum == ToInt(b.texts[p["whole"].get<size_t>()]);
-  }
-  if (rule == "value tokens") {
-    for (const Value& g : p["groups"]) {
-      int sum = 0;
-      for (const Value& t : g["tokens"])
-        if (b.values[t.get<size_t>()] == 2) sum += p["values"][t.get<size_t>()].get<int>();
-      if (sum != g["sum"]) return false;
-    }
-    const Value& ans = s.mechanics[0].args["_ans"];
-    for (size_t i = 0; i < ans.size(); ++i)
-      if (b.texts[i] != Text(ans[i])) return false;
-    return true;
-  }
-  ADD_FAILURE() << "unknown rule " << rule;
-  return false;
-}
+bool Judge(const ScreenSpec& s, const Board& b) { return catalogue::JudgeOwn(s, b); }
+
+int Pieces(const MechanicSpec& m) { return catalogue::AdapterOf(m).Pieces(m); }
+int Areas(const MechanicSpec& m) { return catalogue::AdapterOf(m).Areas(m); }
 
 std::vector<std::string> AsTexts(const std::vector<int>& numbers) {
   std::vector<std::string> out;
@@ -632,13 +351,13 @@ const std::vector<OwnCase>& OwnCases() {
        [](const ScreenSpec& s) {
          std::vector<int> n;
          const int total = s.check.params["total"];
-         for (int k = 0; k < catalogue::AreaCount(s.mechanics[0]) / 2; ++k) n.insert(n.end(), {k + 1, total - k - 1});
+         for (int k = 0; k < Areas(s.mechanics[0]) / 2; ++k) n.insert(n.end(), {k + 1, total - k - 1});
          return Board{AsTexts(n), {}, {}};
        },
        [](const ScreenSpec&, Board b) { b.texts[1] = std::to_string(ToInt(b.texts[1]) - 1); return b; }},
       {"resultCheck",
        [](const ScreenSpec& s) {
-         Board b{{}, std::vector<int>(static_cast<size_t>(catalogue::PieceCount(s.mechanics[0])), -1), {}};
+         Board b{{}, std::vector<int>(static_cast<size_t>(Pieces(s.mechanics[0])), -1), {}};
          // Pieces k+4 on areas 0 to 3 leave piece 0 free for the last area.
          const Value& sets = s.check.params["sets"];
          for (size_t area = 0; area < sets.size(); ++area)
@@ -654,7 +373,7 @@ const std::vector<OwnCase>& OwnCases() {
        }},
       {"colour groups",
        [](const ScreenSpec& s) {
-         Board b{{}, {}, std::vector<int>(static_cast<size_t>(catalogue::PieceCount(s.mechanics[0])), -2)};
+         Board b{{}, {}, std::vector<int>(static_cast<size_t>(Pieces(s.mechanics[0])), -2)};
          int colour = 0;
          for (const Value& g : s.check.params["groups"]) {
            for (const Value& r : g) b.values[r.get<size_t>()] = colour;
@@ -667,7 +386,7 @@ const std::vector<OwnCase>& OwnCases() {
          return b; }},
       {"pen pairs",
        [](const ScreenSpec& s) {
-         Board b{{}, {}, std::vector<int>(static_cast<size_t>(catalogue::PieceCount(s.mechanics[0])), 1)};
+         Board b{{}, {}, std::vector<int>(static_cast<size_t>(Pieces(s.mechanics[0])), 1)};
          int frame = 2;
          for (const Value& pair : s.check.params["pairs"]) {
            for (const Value& i : pair) b.values[i.get<size_t>()] = frame;
@@ -679,7 +398,7 @@ const std::vector<OwnCase>& OwnCases() {
       {"parts add up",
        [](const ScreenSpec& s) {
          // Try the labels on the areas: four parts and their sum.
-         const Value& labels = s.mechanics[0].args["btnNums"];
+         const Value labels = catalogue::ArgsJson(s.mechanics[0])["btnNums"];
          std::vector<int> n;
          for (const Value& v : labels) n.push_back(v);
          std::sort(n.begin(), n.end());
@@ -705,7 +424,8 @@ const std::vector<OwnCase>& OwnCases() {
              break;
            }
          }
-         for (const Value& v : s.mechanics[0].args["_ans"]) b.texts.push_back(Text(v));
+         const Value args = catalogue::ArgsJson(s.mechanics[0]);
+         for (const Value& v : args["_ans"]) b.texts.push_back(Text(v));
          return b;
        },
        [](const ScreenSpec&, Board b) { std::fill(b.values.begin(), b.values.end(), 1); return b; }},
@@ -739,18 +459,7 @@ TEST(OwnRules, EachRuleHasASolutionAndTheObviousWrongArrangementFails) {
     }
   }
   EXPECT_EQ(rules.size(), OwnCases().size());
-}
-
-TEST(OwnRules, SumsReadAnEmptyAddendAsNought) {
-  for (const Where& w : AllScreens()) {
-    const ScreenSpec& s = *w.screen;
-    if (s.check.rule != "sums with fixed results" || s.check.params["places"] != 3) continue;
-    Board b = OwnCases()[0].solve(s);
-    const std::string result = b.texts[2];
-    b.texts[0].clear();
-    b.texts[1] = result;
-    EXPECT_TRUE(Judge(s, b)) << w.Name();
-  }
+  EXPECT_EQ(rules, std::set<std::string>(catalogue::OwnRuleNames().begin(), catalogue::OwnRuleNames().end()));
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// The drawing board.
+
+#include "Adapters.h"
+#include "Codes/Catalogue/AdapterKit.h"
+#include "Velunto/Games/DrawingBoard.h"
+
+namespace catalogue::adapters {
+
+namespace {
+
+using namespace kit;
+using Velunto::Games::DrawingBoard;
+
+class BoardAdapter : public AdapterOf<DrawingBoard> {
+ public:
+  std::string InitOp() const override { return "InitDrawWithTools"; }
+  std::string Field() const override { return "draw"; }
+  std::vector<std::string> CheckOps() const override { return {}; }
+  Value Json(const MechanicSpec& m) const override {
+    return {{"_container", "root"}, {"boardIndex", A(m).boardIndex}, {"defaultColorIndex", A(m).defaultColorIndex}};
+  }
+  int Pieces(const MechanicSpec&) const override { return 0; }
+  std::vector<std::string> LookedUp(const MechanicSpec&) const override {
+    return {"mcBoard", "mcColorBoard", "mcPen", "region"};
+  }
+  std::string Picture(const MechanicSpec&, const std::string&) const override { return "drawing board part"; }
+  std::string RangeFault(const MechanicSpec& m) const override {
+    return Expect((A(m).boardIndex == 1 || A(m).boardIndex == -1) && A(m).defaultColorIndex == -1, "board");
+  }
+  std::string Unsolvable(const MechanicSpec&, const std::string& op, const Value&) const override {
+    return "no check " + op;
+  }
+
+ protected:
+  void Init(DrawingBoard& mech, const Args& a, rt::Clip* container) const override {
+    mech.InitDrawWithTools(a, container);
+  }
+  bool CheckOn(DrawingBoard&, const std::string&, const Value&) const override { return false; }
+};
+
+}  // namespace
+
+std::vector<const MechanicAdapter*> Drawing() {
+  static const BoardAdapter board;
+  return {&board};
+}
+
+}  // namespace catalogue::adapters

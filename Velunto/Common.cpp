@@ -5,6 +5,7 @@
 
 #include "CustomEvent.h"
 #include "MsgEvent.h"
+#include "Velunto/ItemValues.h"
 #include "runtime/Clip.h"
 #include "runtime/Holder.h"
 #include "runtime/Log.h"
@@ -210,7 +211,7 @@ void Common::SetMcsFrame(const std::vector<rt::Item*>& list, int frame) {
 
 void Common::ResetBtnPos(const std::vector<rt::Item*>& list) {
   for (rt::Item* it : list)
-    if (it && it->vals.pos) it->SetXY(it->vals.pos->x, it->vals.pos->y);
+    if (it && Vals(*it).pos) it->SetXY(Vals(*it).pos->x, Vals(*it).pos->y);
 }
 
 void Common::creatFilter(rt::Item* clip) {

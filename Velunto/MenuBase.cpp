@@ -26,13 +26,11 @@ void MenuBase::InitUI() {
     rt::Item* entry = top->Child("a" + std::to_string(i + 1));
     btns.push_back(entry);
     if (!entry) continue;
-    entry->vals.path = paths[i];
-    entry->vals.index = i;
-    entry->On(rt::ev::Click, [self, entry](rt::Event&) {
-      std::string path = self->common.mainDir + entry->vals.path;
+    entry->On(rt::ev::Click, [self, movie = paths[i], i](rt::Event&) {
+      std::string path = self->common.mainDir + movie;
       rt::Log::Write(path);
       self->Load(path);
-      self->ShowLogo(entry->vals.index == 0 || entry->vals.index == 1);
+      self->ShowLogo(i == 0 || i == 1);
     });
     PressLook::Add(entry);
   }

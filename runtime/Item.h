@@ -10,8 +10,8 @@
 #include "ColorTransform.h"
 #include "Event.h"
 #include "GlowFilter.h"
-#include "ItemValues.h"
 #include "Matrix.h"
+#include "Point.h"
 #include "Rect.h"
 
 namespace rt {
@@ -21,6 +21,13 @@ class Stage;
 class MovieContext;
 
 using ListenerId = uint64_t;
+
+// What code above the runtime keeps with an item. The item owns it and the
+// runtime never looks inside; an item made by NewInstance starts without one.
+class ItemSlot {
+ public:
+  virtual ~ItemSlot() = default;
+};
 
 // Everything the renderer remembers about an item between two frames.
 struct RenderState {
@@ -150,8 +157,9 @@ class Item : public std::enable_shared_from_this<Item> {
   // type for items made by code).
   std::shared_ptr<Item> NewInstance() const;
 
-  // Values that activity code attaches.
-  ItemValues vals;
+  // ---- the slot for code above the runtime (empty until set)
+  ItemSlot* Slot() const { return slot_.get(); }
+  void SetSlot(std::unique_ptr<ItemSlot> slot) { slot_ = std::move(slot); }
 
   // Marks the item's look as changed for the renderer.
   void Invalidate();
@@ -192,6 +200,7 @@ class Item : public std::enable_shared_from_this<Item> {
   std::string kindName_;
   std::shared_ptr<MovieContext> movie_;
   RenderState render_;
+  std::unique_ptr<ItemSlot> slot_;
 };
 
 // Makes an item of a concrete type.

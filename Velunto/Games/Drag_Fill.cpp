@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Velunto/Common.h"
+#include "Velunto/ItemValues.h"
 #include "runtime/Clip.h"
 #include "runtime/Event.h"
 
@@ -24,7 +25,7 @@ void Drag_Fill::Init(const std::string& btnName, const std::string& areaName, co
     rt::Item* btn = container->Child(btnName + std::to_string(i));
     btns[i] = btn;
     if (!btn) continue;
-    btn->vals.pos = rt::Point{btn->X(), btn->Y()};
+    Vals(*btn).pos = rt::Point{btn->X(), btn->Y()};
     btn->On(rt::ev::Press, [weak, i](rt::Event&) {
       if (auto self = weak.lock()) self->Press(i);
     });

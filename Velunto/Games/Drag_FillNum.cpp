@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "Velunto/Common.h"
+#include "Velunto/ItemValues.h"
 #include "runtime/Clip.h"
 #include "runtime/Event.h"
 #include "runtime/Log.h"
@@ -45,10 +46,10 @@ void Drag_FillNum::Init(const std::string& btnName, const std::string& areaName,
     if (!btn) continue;
     if (rt::TextField* txt = Txt(btn)) txt->SetText(btnNums[i].text);
     if (isTransform) {
-      btn->vals.trans = btn->GetMatrix();
+      Vals(*btn).trans = btn->GetMatrix();
       oriRotation_[i] = btn->Rotation();
     }
-    btn->vals.pos = rt::Point{btn->X(), btn->Y()};
+    Vals(*btn).pos = rt::Point{btn->X(), btn->Y()};
     btn->On(rt::ev::Press, [weak, i](rt::Event&) {
       if (auto self = weak.lock()) self->Press(i);
     });
@@ -81,7 +82,7 @@ void Drag_FillNum::Restart() {
   Common::getInstance().ResetBtnPos(btns);
   if (!isTransform) return;
   for (rt::Item* btn : btns)
-    if (btn && btn->vals.trans) btn->SetMatrix(*btn->vals.trans);
+    if (btn && Vals(*btn).trans) btn->SetMatrix(*Vals(*btn).trans);
 }
 
 bool Drag_FillNum::Check() { return Check(ans); }

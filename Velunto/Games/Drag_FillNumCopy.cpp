@@ -1,7 +1,8 @@
 #include "Velunto/Games/Drag_FillNumCopy.h"
 
-#include "Velunto/Games/ItemHelpers.h"
 #include "Velunto/Common.h"
+#include "Velunto/Games/ItemHelpers.h"
+#include "Velunto/ItemValues.h"
 #include "runtime/Clip.h"
 #include "runtime/Log.h"
 #include "runtime/TextField.h"
@@ -27,7 +28,7 @@ void Drag_FillNumCopy::Init(const std::string& btnName, const std::string& _area
     btns.push_back(tray);
     if (!tray) continue;
     if (rt::TextField* t = Txt(tray)) t->SetText(std::to_string(btnNums[i]));
-    tray->vals.pos = rt::Point{tray->X(), tray->Y()};
+    Vals(*tray).pos = rt::Point{tray->X(), tray->Y()};
     tray->On(rt::ev::Press, [weak](rt::Event& e) {
       if (auto self = weak.lock()) self->OnTrayPress(e.CurrentTarget());
     });
@@ -129,7 +130,7 @@ void Drag_FillNumCopy::Restart() {
   counts.assign(btns.size(), 0);
   for (rt::Clip* tray : btns) {
     if (!tray) continue;
-    if (tray->vals.pos) tray->SetXY(tray->vals.pos->x, tray->vals.pos->y);
+    if (Vals(*tray).pos) tray->SetXY(Vals(*tray).pos->x, Vals(*tray).pos->y);
     tray->SetRotation(0);
     tray->SetVisible(true);
   }

@@ -1,7 +1,8 @@
 #include "Velunto/Games/Drag_Free_CopyInHost.h"
 
-#include "Velunto/Games/ItemHelpers.h"
 #include "Velunto/Common.h"
+#include "Velunto/Games/ItemHelpers.h"
+#include "Velunto/ItemValues.h"
 #include "runtime/Clip.h"
 #include "runtime/Log.h"
 #include "runtime/TextField.h"
@@ -29,13 +30,13 @@ void Drag_Free_CopyInHost::InitGame(int btnCount, const std::string& btnName, co
     auto* piece = panel ? panel->ChildAs<rt::Clip>(btnName + std::to_string(i)) : nullptr;
     btns.push_back(piece);
     if (!piece) continue;
-    piece->vals.pos = rt::Point{piece->X(), piece->Y()};
-    piece->vals.scaleValue = scales[1];
-    piece->vals.oriScaleX = piece->ScaleX();
-    piece->vals.oriScaleY = piece->ScaleY();
+    Vals(*piece).pos = rt::Point{piece->X(), piece->Y()};
+    Vals(*piece).scaleValue = scales[1];
+    Vals(*piece).oriScaleX = piece->ScaleX();
+    Vals(*piece).oriScaleY = piece->ScaleY();
     if (static_cast<size_t>(i) < txts.size()) {
       if (rt::TextField* t = Txt(piece)) t->SetText(txts[i]);
-      piece->vals.scaleValue = scales[0];
+      Vals(*piece).scaleValue = scales[0];
     }
     piece->On(rt::ev::Press, [weak](rt::Event& e) {
       if (auto self = weak.lock()) self->OnTrayPress(e.CurrentTarget());
@@ -74,7 +75,7 @@ rt::Item* Drag_Free_CopyInHost::CopyBtn(rt::Clip* piece) {
   if (!piece || !host) return nullptr;
   rt::Item* copy = Common::getInstance().CopyItem(piece, "", host);
   if (!copy) return nullptr;
-  copy->SetScale(piece->vals.scaleValue, piece->vals.scaleValue);
+  copy->SetScale(Vals(*piece).scaleValue, Vals(*piece).scaleValue);
   copy->SetXY(host->MouseX(), host->MouseY());
   copy->StartDrag(true);
   if (rt::TextField* from = Txt(piece))
@@ -104,8 +105,8 @@ void Drag_Free_CopyInHost::Restart() {
   counts.assign(btns.size(), 0);
   for (rt::Clip* piece : btns) {
     if (!piece) continue;
-    piece->SetScale(piece->vals.oriScaleX, piece->vals.oriScaleY);
-    if (piece->vals.pos) piece->SetXY(piece->vals.pos->x, piece->vals.pos->y);
+    piece->SetScale(Vals(*piece).oriScaleX, Vals(*piece).oriScaleY);
+    if (Vals(*piece).pos) piece->SetXY(Vals(*piece).pos->x, Vals(*piece).pos->y);
     piece->SetRotation(0);
     piece->SetVisible(true);
   }

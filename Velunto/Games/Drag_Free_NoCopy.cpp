@@ -1,5 +1,6 @@
 #include "Drag_Free_NoCopy.h"
 
+#include "Velunto/ItemValues.h"
 #include "runtime/Clip.h"
 #include "runtime/Log.h"
 
@@ -23,7 +24,7 @@ void Drag_Free_NoCopy::InitGame(int btnCount, const std::string& btnName, rt::Cl
       rt::Log::Write("Drag_Free_NoCopy: no item " + btnName + std::to_string(i));
       continue;
     }
-    btn->vals.pos = rt::Point{btn->X(), btn->Y()};
+    Vals(*btn).pos = rt::Point{btn->X(), btn->Y()};
     btn->On(rt::ev::Press, [self, i](rt::Event&) {
       if (auto m = self.lock()) m->OnPress(i);
     });
@@ -60,7 +61,7 @@ void Drag_Free_NoCopy::Restart() {
     if (!btn) continue;
     if (scales) btn->SetScale((*scales)[0], (*scales)[0]);
     if (isResetRotation) btn->SetRotation(0);
-    if (btn->vals.pos) btn->SetXY(btn->vals.pos->x, btn->vals.pos->y);
+    if (Vals(*btn).pos) btn->SetXY(Vals(*btn).pos->x, Vals(*btn).pos->y);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "Drag_Free_NoCopy_CountArea.h"
 
 #include "Velunto/Common.h"
+#include "Velunto/ItemValues.h"
 #include "runtime/Clip.h"
 #include "runtime/Log.h"
 
@@ -34,7 +35,7 @@ void Drag_Free_NoCopy_CountArea::InitGame(const std::string& btnName, const std:
       rt::Log::Write("Drag_Free_NoCopy_CountArea: no item " + btnName + std::to_string(i));
       continue;
     }
-    btn->vals.pos = rt::Point{btn->X(), btn->Y()};
+    Vals(*btn).pos = rt::Point{btn->X(), btn->Y()};
     btn->On(rt::ev::Press, [self, i](rt::Event&) {
       if (auto m = self.lock()) m->OnPress(i);
     });
@@ -58,7 +59,7 @@ void Drag_Free_NoCopy_CountArea::OnPress(int i) {
 void Drag_Free_NoCopy_CountArea::Restart() {
   rt::Log::Write("restart");
   for (rt::Item* btn : btns)
-    if (btn && btn->vals.pos) btn->SetXY(btn->vals.pos->x, btn->vals.pos->y);
+    if (btn && Vals(*btn).pos) btn->SetXY(Vals(*btn).pos->x, Vals(*btn).pos->y);
 }
 
 bool Drag_Free_NoCopy_CountArea::Check() const {

@@ -1,5 +1,6 @@
 #include "Drag_Free_NoCopy_PinBanV5.h"
 
+#include "Velunto/ItemValues.h"
 #include "runtime/Clip.h"
 #include "runtime/Log.h"
 
@@ -34,7 +35,7 @@ void Drag_Free_NoCopy_PinBanV5::InitGame(int btnCount, const std::string& btnNam
       rt::Log::Write("Drag_Free_NoCopy_PinBanV5: no item " + btnName + std::to_string(i));
       continue;
     }
-    btn->vals.pos = rt::Point{btn->X(), btn->Y()};
+    Vals(*btn).pos = rt::Point{btn->X(), btn->Y()};
     btn->On(rt::ev::Press, [self, i](rt::Event&) {
       if (auto m = self.lock()) m->OnPress(i);
     });
@@ -85,7 +86,7 @@ void Drag_Free_NoCopy_PinBanV5::Restart() {
     if (!btn) continue;
     if (scales) btn->SetScale((*scales)[0], (*scales)[0]);
     btn->SetRotation(0);
-    if (btn->vals.pos) btn->SetXY(btn->vals.pos->x, btn->vals.pos->y);
+    if (Vals(*btn).pos) btn->SetXY(Vals(*btn).pos->x, Vals(*btn).pos->y);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Velunto/ItemValues.h"
 #include "Velunto/Names.h"
 #include "runtime/Clip.h"
 #include "runtime/Shape.h"
@@ -64,7 +65,7 @@ void DrawingBoard::InitDrawWithTools(rt::Clip* _container, int boardIndex, int d
     btnThickArray.push_back(btn);
     if (!btn) continue;
     btn->GotoAndStop(1);
-    btn->vals.belong = j;
+    Vals(*btn).belong = j;
     btn->On(rt::ev::Click, [weak, btn](rt::Event&) {
       if (auto self = weak.lock()) self->ThickClick(btn);
     });
@@ -139,7 +140,7 @@ void DrawingBoard::EndStroke() {
 }
 
 void DrawingBoard::ThickClick(rt::Clip* btn) {
-  selectedThick = btn->vals.belong;
+  selectedThick = Vals(*btn).belong;
   ShowThick();
 }
 

@@ -1,7 +1,8 @@
 #include "Print_Color2.h"
 
-#include "Velunto/Games/ItemHelpers.h"
 #include "Velunto/Common.h"
+#include "Velunto/Games/ItemHelpers.h"
+#include "Velunto/ItemValues.h"
 #include "runtime/Event.h"
 #include "runtime/Log.h"
 
@@ -46,7 +47,7 @@ void Print_Color2::OnRegionClick(int index) {
 
 void Print_Color2::Fill(rt::Clip& region, uint32_t color, int index) {
   Common::getInstance().SetColor(&region, color);
-  region.vals.ans = index;
+  Vals(region).ans = index;
 }
 
 void Print_Color2::Restart() {
@@ -69,7 +70,7 @@ bool Print_Color2::Check(const std::optional<std::vector<int>>& _ans) const {
   const std::vector<int>& a = _ans ? *_ans : ans;
   for (size_t i = 0; i < btns.size(); ++i) {
     auto region = btns[i].lock();
-    int value = region ? region->vals.ans : -2;
+    int value = region ? Vals(*region).ans : -2;
     if (i >= a.size()) {
       // No entry for this region: it can never pass.
       rt::Log::Write(std::to_string(value));

@@ -1,6 +1,7 @@
 #include "Print_JumpWithPen.h"
 
 #include "Velunto/Games/ItemHelpers.h"
+#include "Velunto/ItemValues.h"
 #include "runtime/Event.h"
 #include "runtime/Stage.h"
 
@@ -25,7 +26,7 @@ void Print_JumpWithPen::InitGame(const std::string& btnName, int _btnCount, int 
     btnColors.push_back(pen);
     penInput.push_back(pen ? PenInput{pen->MouseEnabled(), pen->MouseChildren()} : PenInput{});
     if (!pen) continue;
-    pen->vals.pos = rt::Point{pen->X(), pen->Y()};
+    Vals(*pen).pos = rt::Point{pen->X(), pen->Y()};
     pen->GotoAndStop(k + 1);
     pen->On(rt::ev::Click, [weak](rt::Event& e) {
       auto self = weak.lock();
@@ -61,7 +62,7 @@ void Print_JumpWithPen::TakeOrPut(bool takeUp) {
   for (size_t k = 0; k < btnColors.size(); ++k) {
     auto pen = btnColors[k].lock();
     if (!pen) continue;
-    if (pen->vals.pos) pen->SetXY(pen->vals.pos->x, pen->vals.pos->y);
+    if (Vals(*pen).pos) pen->SetXY(Vals(*pen).pos->x, Vals(*pen).pos->y);
     pen->SetMouseEnabled(penInput[k].mouseEnabled);
     pen->SetMouseChildren(penInput[k].mouseChildren);
   }

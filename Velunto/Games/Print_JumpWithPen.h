@@ -30,7 +30,7 @@ class Print_JumpWithPen : public std::enable_shared_from_this<Print_JumpWithPen>
   ~Print_JumpWithPen();
 
   // Items btnName + 0 .. btnName + (_btnCount - 1), pens "color0" ..
-  // "color" + (_colorCount - 1); each pen remembers its home in vals.pos and
+  // "color" + (_colorCount - 1); each pen remembers its home in its values (pos) and
   // shows frame k + 1. Restarts.
   void InitGame(const std::string& btnName, int _btnCount, int _colorCount, std::vector<int> _ans,
                 rt::Clip* _container);

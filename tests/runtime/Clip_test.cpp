@@ -126,3 +126,29 @@ TEST(Clip, AddedToStageReachesTheWholeSubtreeOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A slot that says when it goes.
+struct Tracked : ItemSlot {
+  explicit Tracked(int* gone) : gone(gone) {}
+  ~Tracked() override { ++*gone; }
+  int* gone;
+};
+
+TEST(ItemSlotTest, TheItemOwnsItsSlotAndNewInstancesStartWithout) {
+  int gone = 0;
+  auto c = Make<Clip>();
+  EXPECT_EQ(c->Slot(), nullptr);
+  c->SetSlot(std::make_unique<Tracked>(&gone));
+  auto* first = c->Slot();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(c->NewInstance()->Slot(), nullptr);
+
+  c->SetSlot(std::make_unique<Tracked>(&gone));
+  EXPECT_EQ(gone, 1) << "a new slot replaces the old one";
+  c.reset();
+  EXPECT_EQ(gone, 2) << "the slot goes with the item";
+}
+
+}  // namespace

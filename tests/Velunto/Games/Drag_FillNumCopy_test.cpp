@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Velunto/Common.h"
+#include "Velunto/ItemValues.h"
 #include "runtime/Log.h"
 #include "tests/Velunto/Games/CopyFixture.h"
 
@@ -48,9 +49,9 @@ TEST_F(Drag_FillNumCopyTest, InitLabelsTrayRecordsHomesEmptiesHostAndRestarts) {
   EXPECT_EQ(game->Areas()[1], Area(1));
   EXPECT_EQ(Text(Tray(0)), "10");
   EXPECT_EQ(Text(Tray(2)), "7");
-  ASSERT_TRUE(Tray(1)->vals.pos.has_value());
-  EXPECT_EQ(Tray(1)->vals.pos->x, TrayX(1));
-  EXPECT_EQ(Tray(1)->vals.pos->y, 600);
+  ASSERT_TRUE(Velunto::Vals(*Tray(1)).pos.has_value());
+  EXPECT_EQ(Velunto::Vals(*Tray(1)).pos->x, TrayX(1));
+  EXPECT_EQ(Velunto::Vals(*Tray(1)).pos->y, 600);
   EXPECT_EQ(host->NumChildren(), 0);
   EXPECT_EQ(game->CrtBtn(), nullptr);
   EXPECT_TRUE(game->AddedBtns()->empty());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "Velunto/ItemValues.h"
 #include "runtime/Clip.h"
 #include "runtime/Log.h"
 #include "runtime/Shape.h"
@@ -82,10 +83,10 @@ TEST_F(Drag_FillNumTest, InitWritesLabelsAndSnapsLikeSlotFilling) {
   EXPECT_EQ(Text(Btn(3)), "10");
   ASSERT_EQ(fill->Areas().size(), 3u);
   EXPECT_EQ(fill->Areas()[1], screen->Child("area1"));
-  ASSERT_TRUE(Btn(0)->vals.pos.has_value());
-  EXPECT_EQ(Btn(0)->vals.pos->x, 100);
-  EXPECT_EQ(Btn(0)->vals.pos->y, 100);
-  EXPECT_FALSE(Btn(0)->vals.trans.has_value());
+  ASSERT_TRUE(Velunto::Vals(*Btn(0)).pos.has_value());
+  EXPECT_EQ(Velunto::Vals(*Btn(0)).pos->x, 100);
+  EXPECT_EQ(Velunto::Vals(*Btn(0)).pos->y, 100);
+  EXPECT_FALSE(Velunto::Vals(*Btn(0)).trans.has_value());
 
   Place(0, 1);
   EXPECT_EQ(Btn(0)->X(), AreaX(1));
@@ -215,8 +216,8 @@ TEST_F(Drag_FillNumTest, TransformModeTakesTheAreaTransform) {
   const rt::Matrix home = piece->GetMatrix();
   auto fill = std::make_shared<Drag_FillNum>();
   fill->Init("btn", "area", {4, 6}, {0, 4, 0}, screen.get(), true);
-  ASSERT_TRUE(piece->vals.trans.has_value());
-  ExpectMatrixNear(*piece->vals.trans, home);
+  ASSERT_TRUE(Velunto::Vals(*piece).trans.has_value());
+  ExpectMatrixNear(*Velunto::Vals(*piece).trans, home);
 
   Place(0, 1);
   ExpectMatrixNear(piece->GetMatrix(), area->GetMatrix());

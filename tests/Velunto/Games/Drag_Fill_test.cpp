@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "Velunto/ItemValues.h"
 #include "runtime/Clip.h"
 #include "runtime/MovieData.h"
 #include "runtime/Shape.h"
@@ -187,8 +188,8 @@ TEST_F(Drag_FillTest, RestartRestoresPositionsOnly) {
   a->SetTimeline(&kind);
   auto fill = std::make_shared<Drag_Fill>();
   fill->Init("btn", "area", {0, 1}, screen.get());
-  EXPECT_EQ(At(a->vals.pos), (XY{100, 100}));
-  EXPECT_EQ(At(b->vals.pos), (XY{100, 200}));
+  EXPECT_EQ(At(Velunto::Vals(*a).pos), (XY{100, 100}));
+  EXPECT_EQ(At(Velunto::Vals(*b).pos), (XY{100, 200}));
 
   Drag(100, 100, 600, 650);  // outside every area
   Drag(100, 200, 320, 400);  // onto area0

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Velunto/ItemValues.h"
 #include "runtime/Log.h"
 #include "tests/Velunto/Games/CopyFixture.h"
 
@@ -29,12 +30,12 @@ TEST_F(Drag_Free_CopyInHostTest, InitRecordsPiecesGivesTextsAndEmptiesHost) {
   EXPECT_EQ(game->Btns()[2], Piece(2));
   EXPECT_EQ(Text(Piece(0)), "0");
   EXPECT_EQ(Text(Piece(1)), "") << "no text given for the second piece";
-  EXPECT_EQ(Piece(0)->vals.scaleValue, 5);
-  EXPECT_EQ(Piece(1)->vals.scaleValue, 2);
-  EXPECT_EQ(Piece(1)->vals.oriScaleX, 0.5);
-  EXPECT_EQ(Piece(1)->vals.oriScaleY, 0.75);
-  ASSERT_TRUE(Piece(2)->vals.pos.has_value());
-  EXPECT_EQ(Piece(2)->vals.pos->y, PieceY(2));
+  EXPECT_EQ(Velunto::Vals(*Piece(0)).scaleValue, 5);
+  EXPECT_EQ(Velunto::Vals(*Piece(1)).scaleValue, 2);
+  EXPECT_EQ(Velunto::Vals(*Piece(1)).oriScaleX, 0.5);
+  EXPECT_EQ(Velunto::Vals(*Piece(1)).oriScaleY, 0.75);
+  ASSERT_TRUE(Velunto::Vals(*Piece(2)).pos.has_value());
+  EXPECT_EQ(Velunto::Vals(*Piece(2)).pos->y, PieceY(2));
   EXPECT_EQ(host->NumChildren(), 0);
   EXPECT_EQ(rt::Log::Lines(), std::vector<std::string>{"restart Drag_Free_Copy"});
 }

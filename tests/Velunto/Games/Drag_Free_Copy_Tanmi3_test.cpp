@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Velunto/ItemValues.h"
 #include "runtime/Log.h"
 #include "tests/Velunto/Games/CopyFixture.h"
 
@@ -26,7 +27,7 @@ TEST_F(Drag_Free_Copy_Tanmi3Test, StartsClosedAndMenuButtonTogglesTrayAndMenu) {
   EXPECT_EQ(rt::Log::Lines(), (std::vector<std::string>{"restart Drag_Free_Copy", "restart Drag_Free_Copy"}));
   // The arguments reach the inner mechanic.
   EXPECT_EQ(Text(Piece(0)), "0");
-  EXPECT_EQ(Piece(0)->vals.scaleValue, 5);
+  EXPECT_EQ(Velunto::Vals(*Piece(0)).scaleValue, 5);
 
   ClickMenu();
   EXPECT_TRUE(panel->Visible());

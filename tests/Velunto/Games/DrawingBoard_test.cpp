@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Velunto/ItemValues.h"
 #include "runtime/Clip.h"
 #include "runtime/MovieData.h"
 #include "runtime/Shape.h"
@@ -143,7 +144,7 @@ TEST_F(DrawingBoardTest, SetUpBuildsTheDrawingAreaAndChoosesTheThinnestPen) {
   EXPECT_EQ(game->CrtColor(), 0x000000u);
   EXPECT_EQ(pen->CurrentFrame(), 1);
   EXPECT_EQ(Frames(game->BtnThickArray()), (std::vector<int>{2, 1, 1, 1}));
-  for (int j = 0; j < 4; ++j) EXPECT_EQ(game->BtnThickArray()[j]->vals.belong, j);
+  for (int j = 0; j < 4; ++j) EXPECT_EQ(Velunto::Vals(*game->BtnThickArray()[j]).belong, j);
 }
 
 TEST_F(DrawingBoardTest, AStrokeGrowsOncePerFrameUntilTheRelease) {

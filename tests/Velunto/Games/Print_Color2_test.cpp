@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameItems.h"
+#include "Velunto/ItemValues.h"
 #include "runtime/Log.h"
 
 namespace {
@@ -30,7 +31,7 @@ struct Print_Color2Test : ::testing::Test, gamestest::FrameItems {
   }
   std::vector<int> Values() const {
     std::vector<int> v;
-    for (auto* r : regions) v.push_back(r->vals.ans);
+    for (auto* r : regions) v.push_back(Velunto::Vals(*r).ans);
     return v;
   }
   std::vector<int> ButtonFrames() const {
@@ -46,7 +47,7 @@ struct Print_Color2Test : ::testing::Test, gamestest::FrameItems {
 };
 
 TEST_F(Print_Color2Test, StartsBlankWithTheFirstColourChosen) {
-  regions[1]->vals.ans = 3;
+  Velunto::Vals(*regions[1]).ans = 3;
   buttons[2]->GotoAndStop(2);
   InitGame();
   for (auto* r : regions) EXPECT_EQ(r->GetColorTransform(), Tint(0xFFFFFF));
@@ -57,7 +58,7 @@ TEST_F(Print_Color2Test, StartsBlankWithTheFirstColourChosen) {
   EXPECT_EQ(game->Btns(), regions);
   ClickOn(regions[3]);
   EXPECT_EQ(regions[3]->GetColorTransform(), Tint(kRed));
-  EXPECT_EQ(regions[3]->vals.ans, 0);
+  EXPECT_EQ(Velunto::Vals(*regions[3]).ans, 0);
 }
 
 TEST_F(Print_Color2Test, ColourButtonsChooseAndRegionsTakeTheColourFlat) {
@@ -68,12 +69,12 @@ TEST_F(Print_Color2Test, ColourButtonsChooseAndRegionsTakeTheColourFlat) {
   EXPECT_EQ(game->CurrentColor(), kBlue);
   ClickOn(regions[0]);
   ClickOn(regions[0]);
-  EXPECT_EQ(regions[0]->vals.ans, 2);
+  EXPECT_EQ(Velunto::Vals(*regions[0]).ans, 2);
   rt::ColorTransform blueHalf = Tint(kBlue);
   blueHalf.alphaMultiplier = 0.5;
   EXPECT_EQ(regions[0]->GetColorTransform(), blueHalf) << "the fill keeps the transparency";
   Fill(0, 3);
-  EXPECT_EQ(regions[0]->vals.ans, 3) << "a second fill replaces the first";
+  EXPECT_EQ(Velunto::Vals(*regions[0]).ans, 3) << "a second fill replaces the first";
 
   game->Restart();
   EXPECT_EQ(Values(), (std::vector<int>{-2, -2, -2, -2}));
@@ -153,7 +154,7 @@ TEST_F(Print_Color2Test, HandlersOutlivingTheMechanicDoNothing) {
   InitGame();
   game.reset();
   Fill(0, 2);
-  EXPECT_EQ(regions[0]->vals.ans, -2);
+  EXPECT_EQ(Velunto::Vals(*regions[0]).ans, -2);
   EXPECT_EQ(regions[0]->GetColorTransform(), Tint(0xFFFFFF));
   EXPECT_EQ(buttons[2]->CurrentFrame(), 1);
 }

@@ -4,6 +4,7 @@
 
 #include "FrameItems.h"
 #include "Velunto/Games/Print_Color2.h"
+#include "Velunto/ItemValues.h"
 #include "runtime/Log.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(Print_Color5Test, FilledThenRubbedOutPassesBlank) {
   EXPECT_FALSE(game->Check());
   EXPECT_EQ(rt::Log::Lines(), (std::vector<std::string>{"2", "-2"}));
   Fill(0, 4);
-  EXPECT_EQ(regions[0]->vals.ans, 4);
+  EXPECT_EQ(Velunto::Vals(*regions[0]).ans, 4);
   EXPECT_TRUE(game->Check());
   Fill(1, 4);
   rt::Log::Clear();

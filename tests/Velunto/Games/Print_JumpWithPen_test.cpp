@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameItems.h"
+#include "Velunto/ItemValues.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ struct Print_JumpWithPenTest : ::testing::Test, gamestest::FrameItems {
 
 TEST_F(Print_JumpWithPenTest, PensRememberTheirHomeAndShowTheirColour) {
   for (int k = 0; k < 3; ++k) {
-    ASSERT_TRUE(pens[k]->vals.pos.has_value());
-    EXPECT_EQ(*pens[k]->vals.pos, (rt::Point{100.0 + 100 * k, 500}));
+    ASSERT_TRUE(Velunto::Vals(*pens[k]).pos.has_value());
+    EXPECT_EQ(*Velunto::Vals(*pens[k]).pos, (rt::Point{100.0 + 100 * k, 500}));
     EXPECT_EQ(pens[k]->CurrentFrame(), k + 1);
   }
   EXPECT_EQ(game->CrtColor(), -1);

@@ -1,0 +1,13 @@
+#include "ItemValues.h"
+
+namespace Velunto {
+
+ItemValues& Vals(rt::Item& item) {
+  if (auto* values = dynamic_cast<ItemValues*>(item.Slot())) return *values;
+  auto made = std::make_unique<ItemValues>();
+  ItemValues& values = *made;
+  item.SetSlot(std::move(made));
+  return values;
+}
+
+}  // namespace Velunto

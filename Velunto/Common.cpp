@@ -210,8 +210,7 @@ void Common::SetMcsFrame(const std::vector<rt::Item*>& list, int frame) {
 }
 
 void Common::ResetBtnPos(const std::vector<rt::Item*>& list) {
-  for (rt::Item* it : list)
-    if (it && Vals(*it).pos) it->SetXY(Vals(*it).pos->x, Vals(*it).pos->y);
+  for (rt::Item* it : list) GoHome(it);
 }
 
 void Common::creatFilter(rt::Item* clip) {

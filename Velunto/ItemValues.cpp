@@ -10,4 +10,9 @@ ItemValues& Vals(rt::Item& item) {
   return values;
 }
 
+void GoHome(rt::Item* item) {
+  if (!item) return;
+  if (const auto& home = Vals(*item).pos) item->SetXY(home->x, home->y);
+}
+
 }  // namespace Velunto

@@ -23,4 +23,7 @@ struct ItemValues : rt::ItemSlot {
 // The values of `item`, made (all at their defaults) at first use.
 ItemValues& Vals(rt::Item& item);
 
+// Puts an item back at its recorded home (pos); nothing when it has none.
+void GoHome(rt::Item* item);
+
 }  // namespace Velunto

@@ -1,5 +1,6 @@
 #include "Drag_Free_NoCopy.h"
 
+#include "Velunto/Games/Pieces.h"
 #include "Velunto/ItemValues.h"
 #include "runtime/Clip.h"
 #include "runtime/Log.h"
@@ -14,21 +15,11 @@ void Drag_Free_NoCopy::InitGame(int btnCount, const std::string& btnName, rt::Cl
   scales = (_scales && !_scales->empty()) ? std::move(_scales) : std::nullopt;
   perRotateValue = rotateTri;
   isResetRotation = _isResetRotation;
-  btns.clear();
   drag_.Reset(btnCount > 0 ? btnCount : 0);
   std::weak_ptr<Drag_Free_NoCopy> self = weak_from_this();
-  for (int i = 0; i < btnCount; ++i) {
-    rt::Item* btn = container ? container->Child(btnName + std::to_string(i)) : nullptr;
-    btns.push_back(btn);
-    if (!btn) {
-      rt::Log::Write("Drag_Free_NoCopy: no item " + btnName + std::to_string(i));
-      continue;
-    }
-    Vals(*btn).pos = rt::Point{btn->X(), btn->Y()};
-    btn->On(rt::ev::Press, [self, i](rt::Event&) {
-      if (auto m = self.lock()) m->OnPress(i);
-    });
-  }
+  btns = Pieces(container, btnName, btnCount, "Drag_Free_NoCopy", [self](int i) {
+    if (auto m = self.lock()) m->OnPress(i);
+  });
   if (container && container->HasChild("btnRotate")) {
     container->Child("btnRotate")->On(rt::ev::Click, [self](rt::Event&) {
       if (auto m = self.lock()) m->Rotate();
@@ -61,7 +52,7 @@ void Drag_Free_NoCopy::Restart() {
     if (!btn) continue;
     if (scales) btn->SetScale((*scales)[0], (*scales)[0]);
     if (isResetRotation) btn->SetRotation(0);
-    if (Vals(*btn).pos) btn->SetXY(Vals(*btn).pos->x, Vals(*btn).pos->y);
+    GoHome(btn);
   }
 }
 

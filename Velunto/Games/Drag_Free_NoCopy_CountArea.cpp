@@ -1,6 +1,7 @@
 #include "Drag_Free_NoCopy_CountArea.h"
 
 #include "Velunto/Common.h"
+#include "Velunto/Games/Pieces.h"
 #include "Velunto/ItemValues.h"
 #include "runtime/Clip.h"
 #include "runtime/Log.h"
@@ -24,27 +25,12 @@ void Drag_Free_NoCopy_CountArea::InitGame(const std::string& btnName, const std:
   ans = std::move(_ans);
   container = _container;
   setTop = isSetTop;
-  btns.clear();
-  areas.clear();
   drag_.Reset(btnCount > 0 ? btnCount : 0);
   std::weak_ptr<Drag_Free_NoCopy_CountArea> self = weak_from_this();
-  for (int i = 0; i < btnCount; ++i) {
-    rt::Item* btn = container ? container->Child(btnName + std::to_string(i)) : nullptr;
-    btns.push_back(btn);
-    if (!btn) {
-      rt::Log::Write("Drag_Free_NoCopy_CountArea: no item " + btnName + std::to_string(i));
-      continue;
-    }
-    Vals(*btn).pos = rt::Point{btn->X(), btn->Y()};
-    btn->On(rt::ev::Press, [self, i](rt::Event&) {
-      if (auto m = self.lock()) m->OnPress(i);
-    });
-  }
-  for (int i = 0; i < areaCount; ++i) {
-    rt::Item* area = container ? container->Child(areaName + std::to_string(i)) : nullptr;
-    if (!area) rt::Log::Write("Drag_Free_NoCopy_CountArea: no item " + areaName + std::to_string(i));
-    areas.push_back(area);
-  }
+  btns = Pieces(container, btnName, btnCount, "Drag_Free_NoCopy_CountArea", [self](int i) {
+    if (auto m = self.lock()) m->OnPress(i);
+  });
+  areas = IndexedChildren(container, areaName, areaCount, "Drag_Free_NoCopy_CountArea");
   Restart();
 }
 
@@ -58,8 +44,7 @@ void Drag_Free_NoCopy_CountArea::OnPress(int i) {
 
 void Drag_Free_NoCopy_CountArea::Restart() {
   rt::Log::Write("restart");
-  for (rt::Item* btn : btns)
-    if (btn && Vals(*btn).pos) btn->SetXY(Vals(*btn).pos->x, Vals(*btn).pos->y);
+  for (rt::Item* btn : btns) GoHome(btn);
 }
 
 bool Drag_Free_NoCopy_CountArea::Check() const {

@@ -1,5 +1,6 @@
 #include "Drag_Free_NoCopy_PinBanV5.h"
 
+#include "Velunto/Games/Pieces.h"
 #include "Velunto/ItemValues.h"
 #include "runtime/Clip.h"
 #include "runtime/Log.h"
@@ -24,27 +25,12 @@ void Drag_Free_NoCopy_PinBanV5::InitGame(int btnCount, const std::string& btnNam
   scales = (_scales && !_scales->empty()) ? std::move(_scales) : std::nullopt;
   perRotateValue = rotateTri;
   isClose = _isClose;
-  btns.clear();
-  areas.clear();
   drag_.Reset(btnCount > 0 ? btnCount : 0);
   std::weak_ptr<Drag_Free_NoCopy_PinBanV5> self = weak_from_this();
-  for (int i = 0; i < btnCount; ++i) {
-    rt::Item* btn = container ? container->Child(btnName + std::to_string(i)) : nullptr;
-    btns.push_back(btn);
-    if (!btn) {
-      rt::Log::Write("Drag_Free_NoCopy_PinBanV5: no item " + btnName + std::to_string(i));
-      continue;
-    }
-    Vals(*btn).pos = rt::Point{btn->X(), btn->Y()};
-    btn->On(rt::ev::Press, [self, i](rt::Event&) {
-      if (auto m = self.lock()) m->OnPress(i);
-    });
-  }
-  for (int i = 0; i < areaCount; ++i) {
-    rt::Item* area = container ? container->Child("area" + std::to_string(i)) : nullptr;
-    if (!area) rt::Log::Write("Drag_Free_NoCopy_PinBanV5: no item area" + std::to_string(i));
-    areas.push_back(area);
-  }
+  btns = Pieces(container, btnName, btnCount, "Drag_Free_NoCopy_PinBanV5", [self](int i) {
+    if (auto m = self.lock()) m->OnPress(i);
+  });
+  areas = IndexedChildren(container, "area", areaCount, "Drag_Free_NoCopy_PinBanV5");
   if (container && container->HasChild("btnRotate")) {
     container->Child("btnRotate")->On(rt::ev::Click, [self](rt::Event&) {
       if (auto m = self.lock()) m->Rotate();
@@ -86,7 +72,7 @@ void Drag_Free_NoCopy_PinBanV5::Restart() {
     if (!btn) continue;
     if (scales) btn->SetScale((*scales)[0], (*scales)[0]);
     btn->SetRotation(0);
-    if (Vals(*btn).pos) btn->SetXY(Vals(*btn).pos->x, Vals(*btn).pos->y);
+    GoHome(btn);
   }
 }
 

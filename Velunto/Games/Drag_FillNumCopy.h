@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Velunto/Games/CopyTray.h"
+
 namespace rt {
 class Clip;
 class Item;
@@ -30,7 +32,7 @@ class Drag_FillNumCopy : public std::enable_shared_from_this<Drag_FillNumCopy> {
     std::vector<int> _ans;
   };
   static constexpr const char* kName = "Drag_FillNumCopy";
-  using ItemList = std::vector<std::shared_ptr<rt::Item>>;
+  using ItemList = CopyTray::ItemList;
 
   // Tray items are the children btnName + 0, 1, ... of the screen and show
   // btnNums; areas are _areaName + 0 .. _ans.size() - 1. Copies go to the
@@ -46,31 +48,22 @@ class Drag_FillNumCopy : public std::enable_shared_from_this<Drag_FillNumCopy> {
   bool Check();
   bool Check(const std::vector<int>& expected);
 
-  const std::vector<rt::Clip*>& Btns() const { return btns; }
+  const std::vector<rt::Clip*>& Btns() const { return tray.Tiles(); }
   const std::vector<rt::Clip*>& Areas() const { return areas; }
   // The live copy list: Restart replaces it by a new one, so a list fetched
   // earlier keeps the copies it held.
-  std::shared_ptr<const ItemList> AddedBtns() const { return addedBtns; }
-  rt::Item* CrtBtn() const { return crtBtn.lock().get(); }
+  std::shared_ptr<const ItemList> AddedBtns() const { return tray.Copies(); }
+  rt::Item* CrtBtn() const { return tray.Current(); }
 
  private:
-  void OnTrayPress(rt::Item* tray);
-  rt::Item* CopyBtn(rt::Clip* tray);
-  void OnCopyPress(rt::Item* copy);
-  void OnCopyRelease(rt::Item* copy);
-  void RemoveBtns();
-  rt::Clip* Host() const;
+  // A released copy whose drop target lies in an answer place moves onto it.
+  void Snap(rt::Item& copy);
 
-  std::vector<rt::Clip*> btns;
   std::vector<rt::Clip*> areas;
   std::vector<int> ans;
   std::string areaName;
-  std::weak_ptr<rt::Item> crtBtn;
-  std::vector<int> counts;
-  std::vector<int> limits;
   rt::Clip* container = nullptr;
-  std::shared_ptr<ItemList> addedBtns = std::make_shared<ItemList>();
-  std::string btnPrefix;
+  CopyTray tray;
 };
 
 }  // namespace Velunto::Games

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Velunto/Games/CopyTray.h"
+
 namespace rt {
 class Clip;
 class Item;
@@ -33,7 +35,7 @@ class Drag_Free_CopyInHost : public std::enable_shared_from_this<Drag_Free_CopyI
     bool _isSetTop = false;
   };
   static constexpr const char* kName = "Drag_Free_CopyInHost";
-  using ItemList = std::vector<std::shared_ptr<rt::Item>>;
+  using ItemList = CopyTray::ItemList;
 
   // Pieces are btnName + 0 .. btnCount - 1 of the screen's "panelHost".
   // _scales: [scale of copies of pieces given a text, scale of all other
@@ -47,28 +49,20 @@ class Drag_Free_CopyInHost : public std::enable_shared_from_this<Drag_Free_CopyI
   // Removes all copies and puts the tray back.
   void Restart();
 
-  rt::Item* CrtBtn() const { return crtBtn.lock().get(); }
-  const std::vector<rt::Clip*>& Btns() const { return btns; }
+  rt::Item* CrtBtn() const { return tray.Current(); }
+  const std::vector<rt::Clip*>& Btns() const { return tray.Tiles(); }
   // The live copy list; Restart replaces it by a new one.
-  std::shared_ptr<const ItemList> AddedBtns() const { return addedBtns; }
+  std::shared_ptr<const ItemList> AddedBtns() const { return tray.Copies(); }
 
  private:
-  void OnTrayPress(rt::Item* piece);
-  rt::Item* CopyBtn(rt::Clip* piece);
   void OnRotate();
-  rt::Clip* Host() const;
 
-  std::vector<rt::Clip*> btns;
-  std::vector<int> limits;
-  std::vector<int> counts;
   rt::Clip* container = nullptr;
   std::vector<double> scales;
   double perRotateValue = -1;
   std::vector<std::string> txts;
   bool isSetTop = false;
-  std::weak_ptr<rt::Item> crtBtn;
-  std::shared_ptr<ItemList> addedBtns = std::make_shared<ItemList>();
-  std::string btnPrefix;
+  CopyTray tray;
 };
 
 }  // namespace Velunto::Games

@@ -1,6 +1,7 @@
 #include "Index.h"
 
 #include "Velunto/CustomEvent.h"
+#include "Codes/Catalogue/ScreenKinds.h"
 #include "Velunto/MenuBase.h"
 #include "Velunto/Names.h"
 #include "Velunto/PressLook.h"
@@ -125,7 +126,7 @@ void Index::LoadMenu(int lesson) {
                             [self](rt::Clip& top) {
                               auto home = std::static_pointer_cast<Index>(self.lock());
                               if (!home) return;
-                              auto menu = Velunto::MenuBase::Create();
+                              auto menu = Velunto::MenuBase::Create(catalogue::MenuMovies());
                               menu->InitGame(top.ChildAs<rt::Clip>("container"));
                               home->SetLogo(true);
                             });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Catalogue/ScreenKinds.h"
 #include "Velunto/Common.h"
 #include "runtime/Clip.h"
 
@@ -19,8 +20,8 @@ class Index : public rt::Clip {
  public:
   Index();
 
-  static constexpr int crtVolume = 7;
-  static constexpr int totalLes = 28;
+  static constexpr int crtVolume = catalogue::kVolume;
+  static constexpr int totalLes = catalogue::kLessons;
   int halfCount = 14;
   std::string lesDir;
   int crtPage = 0;

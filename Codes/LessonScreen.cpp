@@ -1,33 +1,79 @@
 #include "LessonScreen.h"
 
+#include "runtime/Log.h"
+
 namespace Codes {
 
-LessonScreen::LessonScreen(ScreenFrame frame) : frame_(std::move(frame)) {
+using Kind = catalogue::CheckRule::Kind;
+
+LessonScreen::LessonScreen(const catalogue::ScreenSpec& spec) : spec_(spec) {
   On(rt::ev::AddedToStage, [this](rt::Event&) { init(); });
 }
 
 void LessonScreen::init() {
   if (started_) return;
   started_ = true;
-  crtLes = frame_.label;
+  crtLes = spec_.label;
   InitEvents();
-  PlayTitle(frame_.title);
+  PlayTitle(spec_.title);
   InitGame();
   OffAll(rt::ev::AddedToStage);
 }
 
 void LessonScreen::InitEvents() {
-  for (const std::string& name : frame_.buttons) {
+  for (const std::string& name : spec_.buttons) {
     rt::Item* btn = Child(name);
     if (!btn) continue;
     if (name == "btnRestart") AddBtnEvent(btn, [this] { Restart(); });
     else if (name == "btnCheck") AddBtnEvent(btn, [this] { Check(); });
-    else if (name == "btnPrev") AddBtnEvent(btn, {}, frame_.prev);
-    else if (name == "btnNext") AddBtnEvent(btn, {}, frame_.next);
+    else if (name == "btnPrev") AddBtnEvent(btn, {}, spec_.prev);
+    else if (name == "btnNext") AddBtnEvent(btn, {}, spec_.next);
     else AddBtnEvent(btn);
   }
 }
 
-void LessonScreen::Check() { ShowCheer(Judge()); }
+void LessonScreen::InitGame() {
+  for (const catalogue::MechanicSpec& m : spec_.mechanics)
+    mechanics_.push_back(catalogue::AdapterOf(m).Create(m, this));
+}
+
+void LessonScreen::Restart() {
+  for (auto& m : mechanics_) m->Restart();
+}
+
+bool LessonScreen::Judge() {
+  const catalogue::CheckRule& rule = spec_.check;
+  auto call = [this](const catalogue::CheckCall& c) {
+    if (c.mechanic < 0 || c.mechanic >= static_cast<int>(mechanics_.size())) {
+      rt::Log::Write("check names no mechanic " + std::to_string(c.mechanic));
+      return false;
+    }
+    return mechanics_[static_cast<size_t>(c.mechanic)]->Check(c.op, c.answer);
+  };
+  switch (rule.kind) {
+    case Kind::Single:
+    case Kind::AnyOf:
+      for (const catalogue::CheckCall& c : rule.calls)
+        if (call(c)) return true;
+      return false;
+    case Kind::AllOf:
+      for (const catalogue::CheckCall& c : rule.calls)
+        if (!call(c)) return false;
+      return !rule.calls.empty();
+    case Kind::Own:
+      rt::Log::Write("own rule " + rule.rule + " has no screen form");
+      return false;
+    case Kind::Unwired:
+    case Kind::Nothing:
+      break;
+  }
+  return false;
+}
+
+void LessonScreen::Check() {
+  // A Check button whose screen gives no verdict does nothing at all.
+  if (spec_.check.kind == Kind::Nothing || spec_.check.kind == Kind::Unwired) return;
+  ShowCheer(Judge());
+}
 
 }  // namespace Codes

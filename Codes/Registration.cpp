@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Codes/Catalogue/Catalogue.h"
+#include "Codes/Catalogue/ScreenKinds.h"
 #include "Index.h"
 #include "LessonScreen.h"
 #include "Velunto/Wrong.h"
@@ -10,18 +11,6 @@
 
 namespace Codes {
 
-namespace {
-ScreenFrame FrameOf(const catalogue::ScreenSpec& s) {
-  ScreenFrame f;
-  f.movie = s.movie;
-  f.label = s.label;
-  f.title = s.title;
-  f.prev = s.prev;
-  f.next = s.next;
-  f.buttons = s.buttons;
-  return f;
-}
-}  // namespace
 
 void RegisterClasses(rt::ClassRegistry& registry) {
   registry.Register<Index>("Index");
@@ -31,9 +20,12 @@ void RegisterClasses(rt::ClassRegistry& registry) {
   std::set<std::string> done;
   for (const catalogue::LessonSpec& lesson : catalogue::Lessons()) {
     for (const catalogue::ScreenSpec& screen : lesson.screens) {
+      // A class runs the entry of the screen it is named after (its owner);
+      // the screens that share it carry the same frame and mechanics.
+      if (screen.cls != catalogue::LessonFolder(lesson.lesson) + "/" + screen.movie) continue;
       if (!done.insert(screen.cls).second) continue;
-      ScreenFrame frame = FrameOf(screen);
-      registry.Register(screen.cls, [frame] { return std::make_shared<LessonScreen>(frame); });
+      const catalogue::ScreenSpec* spec = &screen;
+      registry.Register(screen.cls, [spec] { return std::make_shared<LessonScreen>(*spec); });
     }
   }
 }

@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "Codes/Catalogue/Catalogue.h"
+#include "Codes/Catalogue/ScreenKinds.h"
 #include "Index.h"
 #include "LessonScreen.h"
 #include "runtime/Log.h"
@@ -47,24 +49,23 @@ rt::Clip* ShownMenu(Index& home) {
 
 }  // namespace
 
-bool StartPath(Index& home, const std::string& path, int games) {
+bool StartPath(Index& home, const std::string& path) {
   std::smatch m;
-  static const std::regex form(R"(lession([0-9]+)/(caidan|qingjing|tanmi1|tanmi2|baobao|game([0-9]+)))");
+  static const std::regex form(R"(lession([0-9]{1,3})/([a-z0-9]+))");
   if (!std::regex_match(path, m, form)) return false;
-  int lesson = std::stoi(m[1]);
-  if (lesson < 1 || lesson > Index::totalLes) return false;
-  std::string movie = m[2];
-  int game = m[3].matched ? std::stoi(m[3]) : 0;
-  if (m[3].matched && (game < 1 || game > games)) return false;
-
-  // The entry of the menu and how many Next clicks follow it.
+  const int lesson = std::stoi(m[1]);
+  const catalogue::LessonSpec* spec = catalogue::FindLesson(lesson);
+  if (!spec) return false;
+  const std::string movie = m[2];
+  // The menu itself, or a screen of this lesson: its entry, then Next presses.
   std::string entry;
   int nexts = 0;
-  if (movie == "qingjing") entry = "a1";
-  else if (movie == "tanmi1") entry = "a2";
-  else if (movie == "tanmi2") entry = "a2", nexts = 1;
-  else if (movie == "baobao") entry = "a4";
-  else if (game > 0) entry = "a3", nexts = game - 1;
+  if (movie != "caidan") {
+    const std::optional<catalogue::ScreenKind> kind = catalogue::KindOf(movie);
+    if (!kind || !spec->Screen(movie)) return false;
+    entry = kind->entry;
+    nexts = kind->nexts;
+  }
 
   if (auto* intro = home.ChildAs<rt::Clip>("mcIntro")) ClickOn(intro->Child("btn"));
   if (lesson > home.halfCount) ClickOn(home.Child("btnPage1"));

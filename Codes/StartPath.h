@@ -12,6 +12,6 @@ class Index;
 // introduction, choose the page, the lesson, the menu entry, then Next along
 // the chain. Each step waits for the movie of the step before to arrive.
 // Returns false when the path names no screen of the volume.
-bool StartPath(Index& home, const std::string& path, int games);
+bool StartPath(Index& home, const std::string& path);
 
 }  // namespace Codes

@@ -15,13 +15,18 @@ namespace Velunto {
 // as long as the menu movie lives.
 class MenuBase : public Base {
  public:
-  static std::shared_ptr<MenuBase> Create() { return std::make_shared<MenuBase>(); }
+  // `movies`: what the entries a1 to a4 load, from the lesson folder.
+  static std::shared_ptr<MenuBase> Create(const std::array<std::string, 4>& movies) {
+    auto menu = std::make_shared<MenuBase>();
+    menu->paths = movies;
+    return menu;
+  }
 
   // Called once with the menu movie's item "container".
   void InitGame(rt::Clip* container);
 
   rt::Clip* container = nullptr;  // the screen area; its child "host" receives the screens
-  const std::array<std::string, 4> paths{"qingjing", "tanmi1", "game1", "baobao"};
+  std::array<std::string, 4> paths;  // the movies of a1 to a4
   std::vector<rt::Item*> btns;    // a1 to a4
 
  private:

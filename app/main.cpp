@@ -27,7 +27,6 @@
 #include "Codes/Index.h"
 #include "Codes/Registration.h"
 #include "Codes/StartPath.h"
-#include "Codes/Volume.h"
 #include "Demo.h"
 #include "ToggleButton.h"
 #include "Velunto/Common.h"
@@ -194,9 +193,7 @@ struct Show {
     holder->Load(moviePath, [this, &stage](rt::Clip& top) {
       auto* home = dynamic_cast<Codes::Index*>(&top);
       if (!home || start.empty()) return;
-      int lesson = 0;
-      if (start.rfind("lession", 0) == 0) lesson = std::atoi(start.c_str() + 7);
-      if (!Codes::StartPath(*home, start, Codes::Volume::Games(lesson))) {
+      if (!Codes::StartPath(*home, start)) {
         std::cerr << "velunto: --start " << start << " names no screen of the volume\n";
         failedStart = true;
         stage.Quit();

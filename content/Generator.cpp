@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Codes/Catalogue/ScreenKinds.h"
 #include "content/CheerMovie.h"
 #include "content/HomeMovie.h"
 #include "content/MenuMovie.h"
@@ -44,7 +45,7 @@ void Generator::RemoveStale(const std::set<std::string>& made, Summary& s) const
     if (fs::remove(p, ec)) ++s.removed;
 }
 
-Generator::Summary Generator::Run(const std::vector<LessonPlan>& lessons) const {
+Generator::Summary Generator::Run(const std::vector<catalogue::LessonSpec>& lessons) const {
   Summary s;
   std::set<std::string> made;
   const std::string ext = rt::kMovieExt, volume = "Volume7/";
@@ -56,10 +57,11 @@ Generator::Summary Generator::Run(const std::vector<LessonPlan>& lessons) const 
   for (int k = 1; k <= TryAgainMovie::kCount; ++k)
     Save({volume + "Shared/Movies/cuo" + std::to_string(k) + ext, TryAgainMovie::Build(k, SoundList::TryAgainFile())}, s,
          made);
-  for (const LessonPlan& l : lessons) {
-    std::string dir = volume + "lession" + std::to_string(l.number) + "/";
+  for (const catalogue::LessonSpec& l : lessons) {
+    std::string dir = volume + catalogue::LessonFolder(l.lesson) + "/";
     Save({dir + "caidan" + ext, MenuMovie::Build(l)}, s, made);
-    for (const ScreenPlan& screen : l.screens) Save({dir + screen.movie + ext, ScreenMovie::Build(l, screen)}, s, made);
+    for (const catalogue::ScreenSpec& screen : l.screens)
+      Save({dir + screen.movie + ext, ScreenMovie::Build(l, screen)}, s, made);
   }
 
   std::vector<SoundRecipe> sounds = SoundList::For(lessons);

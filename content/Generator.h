@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/LessonPlan.h"
+#include "Codes/Catalogue/LessonSpec.h"
 #include "runtime/MovieData.h"
 
 namespace content {
@@ -32,7 +32,7 @@ class Generator {
   };
 
   explicit Generator(Options o) : opt_(std::move(o)) {}
-  Summary Run(const std::vector<LessonPlan>& lessons) const;
+  Summary Run(const std::vector<catalogue::LessonSpec>& lessons) const;
 
  private:
   struct MovieOut {

@@ -45,7 +45,7 @@ void AddCard(MovieBuilder& b, int i) {
 
 }  // namespace
 
-rt::MovieData MenuMovie::Build(const LessonPlan& lesson) {
+rt::MovieData MenuMovie::Build(const catalogue::LessonSpec& lesson) {
   MovieBuilder b(kW, kH, 24, Palette::kSkyBottom);
   const std::string top = "caidan";
   b.AddClip(top);
@@ -65,7 +65,7 @@ rt::MovieData MenuMovie::Build(const LessonPlan& lesson) {
   badge.EndFill();
   b.AddShape("LessonBadge", std::move(badge));
   b.Place(top, "LessonBadge", "", M::At(kW / 2, 84)).mouseEnabled = false;
-  b.AddText("LessonNumber", std::to_string(lesson.number), M::Bold(64, Palette::kInk), 112, 112);
+  b.AddText("LessonNumber", std::to_string(lesson.lesson), M::Bold(64, Palette::kInk), 112, 112);
   b.Place(top, "LessonNumber", "", M::At(kW / 2 - 56, 28)).mouseEnabled = false;
   b.AddText("LessonTitle", lesson.title, M::Bold(44, Palette::kInk), 1100, 64);
   b.Place(top, "LessonTitle", "", M::At((kW - 1100) / 2, 150)).mouseEnabled = false;

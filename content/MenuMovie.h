@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/LessonPlan.h"
+#include "Codes/Catalogue/LessonSpec.h"
 #include "runtime/MovieData.h"
 
 namespace content {
@@ -12,7 +12,7 @@ namespace content {
 class MenuMovie {
  public:
   static constexpr double kCardW = 250, kCardH = 330;
-  static rt::MovieData Build(const LessonPlan& lesson);
+  static rt::MovieData Build(const catalogue::LessonSpec& lesson);
 };
 
 }  // namespace content

@@ -1,8 +1,11 @@
 #include "content/ScreenMovie.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "Codes/Catalogue/ScreenKinds.h"
 #include "content/Buttons.h"
 #include "content/MovieBuilder.h"
 #include "content/Palette.h"
@@ -20,11 +23,14 @@ struct Look {
   rt::Graphics (*picture)();
 };
 
-Look LookOf(const std::string& movie) {
-  if (movie == "qingjing") return {Palette::kSceneBg, &Shapes::ScenePicture};
-  if (movie == "tanmi1") return {Palette::kExploreBg, &Shapes::ExplorePicture};
-  if (movie == "tanmi2") return {Palette::kBuildBg, &Shapes::BuildPicture};
-  if (movie == "baobao") return {Palette::kBaobaoBg, &Shapes::BaobaoPicture};
+Look LookOf(catalogue::Look look) {
+  switch (look) {
+    case catalogue::Look::Scene: return {Palette::kSceneBg, &Shapes::ScenePicture};
+    case catalogue::Look::Explore: return {Palette::kExploreBg, &Shapes::ExplorePicture};
+    case catalogue::Look::Build: return {Palette::kBuildBg, &Shapes::BuildPicture};
+    case catalogue::Look::Baobao: return {Palette::kBaobaoBg, &Shapes::BaobaoPicture};
+    case catalogue::Look::Game: break;
+  }
   return {Palette::kGameBg, &Shapes::GamePicture};
 }
 
@@ -36,8 +42,10 @@ std::string KindOf(const std::string& item) {
 
 }  // namespace
 
-rt::MovieData ScreenMovie::Build(const LessonPlan& lesson, const ScreenPlan& screen) {
-  Look look = LookOf(screen.movie);
+rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const catalogue::ScreenSpec& screen) {
+  const std::optional<catalogue::ScreenKind> kind = catalogue::KindOf(screen.movie);
+  if (!kind) throw std::logic_error("no screen kind " + screen.movie);
+  Look look = LookOf(kind->look);
   MovieBuilder b(kW, kH, 24, look.tint);
   const std::string& top = screen.movie;
   b.AddClip(top, 1, screen.cls);
@@ -55,13 +63,17 @@ rt::MovieData ScreenMovie::Build(const LessonPlan& lesson, const ScreenPlan& scr
   chip.EndFill();
   b.AddShape("LessonChip", std::move(chip));
   b.Place(top, "LessonChip", "", M::At(150, 40)).mouseEnabled = false;
-  b.AddText("LessonNumber", std::to_string(lesson.number), M::Bold(36, Palette::kInk), 68, 68);
+  b.AddText("LessonNumber", std::to_string(lesson.lesson), M::Bold(36, Palette::kInk), 68, 68);
   b.Place(top, "LessonNumber", "", M::At(150, 40)).mouseEnabled = false;
-  b.AddText("ScreenTitle", screen.title, M::Bold(48, Palette::kInk), 760, 80);
+  b.AddText("ScreenTitle", kind->heading, M::Bold(48, Palette::kInk), 760, 80);
   b.Place(top, "ScreenTitle", "", M::At((kW - 760) / 2, 34)).mouseEnabled = false;
 
   Buttons::AddStandard(b);
+  // The movie holds every standard button of the screen, wired or not.
   for (const std::string& item : screen.buttons) b.Place(top, KindOf(item), item, Buttons::PlaceOf(item));
+  for (const std::string& item : screen.inert)
+    if (std::find(screen.buttons.begin(), screen.buttons.end(), item) == screen.buttons.end())
+      b.Place(top, KindOf(item), item, Buttons::PlaceOf(item));
   return b.Take();
 }
 

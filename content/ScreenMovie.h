@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/LessonPlan.h"
+#include "Codes/Catalogue/LessonSpec.h"
 #include "runtime/MovieData.h"
 
 namespace content {
@@ -11,7 +11,7 @@ namespace content {
 // children of the top clip.
 class ScreenMovie {
  public:
-  static rt::MovieData Build(const LessonPlan& lesson, const ScreenPlan& screen);
+  static rt::MovieData Build(const catalogue::LessonSpec& lesson, const catalogue::ScreenSpec& screen);
 };
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Codes/Catalogue/ScreenKinds.h"
 #include "content/CheerMovie.h"
 #include "content/TryAgainMovie.h"
 
@@ -21,7 +22,7 @@ SoundRecipe Speech(std::string path, std::string text) {
 std::string SoundList::CheerFile(int k) { return "dui" + std::to_string(k) + ".mp3"; }
 std::string SoundList::TryAgainFile() { return "cuo.mp3"; }
 
-std::vector<SoundRecipe> SoundList::For(const std::vector<LessonPlan>& lessons) {
+std::vector<SoundRecipe> SoundList::For(const std::vector<catalogue::LessonSpec>& lessons) {
   const std::string shared = "Volume7/Shared/Sounds/", movies = "Volume7/Shared/Movies/";
   std::vector<SoundRecipe> v;
   SoundRecipe click;
@@ -47,13 +48,13 @@ std::vector<SoundRecipe> SoundList::For(const std::vector<LessonPlan>& lessons) 
   again.amplitude = 90;
   v.push_back(again);
 
-  for (const LessonPlan& l : lessons) {
-    std::string dir = "Volume7/lession" + std::to_string(l.number) + "/Sounds/";
-    v.push_back(Speech(dir + "Caidan_Intro.mp3", l.menuIntro));
+  for (const catalogue::LessonSpec& l : lessons) {
+    std::string dir = "Volume7/" + catalogue::LessonFolder(l.lesson) + "/Sounds/";
+    v.push_back(Speech(dir + "Caidan_Intro.mp3", l.MenuIntro()));
     v.push_back(Speech(dir + "Caidan_Mubiao.mp3", l.objectives));
-    for (const ScreenPlan& s : l.screens) {
-      if (!s.intro.empty()) v.push_back(Speech(dir + s.label + "_Intro.mp3", s.intro));
-      for (const ScreenPlan::Sound& n : s.sounds)
+    for (const catalogue::ScreenSpec& s : l.screens) {
+      if (!s.narration.intro.empty()) v.push_back(Speech(dir + s.label + "_Intro.mp3", s.narration.intro));
+      for (const catalogue::SoundSpec& n : s.narration.sounds)
         v.push_back(Speech(dir + s.label + "_Sd" + std::to_string(n.number) + ".mp3", n.text));
     }
   }

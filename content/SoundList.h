@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/LessonPlan.h"
+#include "Codes/Catalogue/LessonSpec.h"
 #include "content/SoundRecipe.h"
 
 namespace content {
@@ -13,7 +13,7 @@ namespace content {
 // screen's introduction and numbered sounds.
 class SoundList {
  public:
-  static std::vector<SoundRecipe> For(const std::vector<LessonPlan>& lessons);
+  static std::vector<SoundRecipe> For(const std::vector<catalogue::LessonSpec>& lessons);
   // File names (relative to Volume7/Shared/Movies/) of the feedback sounds.
   static std::string CheerFile(int k);
   static std::string TryAgainFile();

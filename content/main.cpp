@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "content/Generator.h"
-#include "content/LessonTable.h"
+#include "Codes/Catalogue/Catalogue.h"
 #include "content/SoundList.h"
 #include "content/SoundMaker.h"
 
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   if (opt.outDir.empty()) return Usage();
   if (opt.workDir.empty()) opt.workDir = opt.outDir + "/.velunto_content";
 
-  const auto& lessons = content::LessonTable::Plans();
+  const auto& lessons = catalogue::Lessons();
   if (opt.sounds) {
     std::set<std::string> tools;
     for (const auto& s : content::SoundList::For(lessons))

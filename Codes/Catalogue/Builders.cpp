@@ -1,5 +1,7 @@
 #include "Builders.h"
 
+#include "ScreenKinds.h"
+
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -161,7 +163,7 @@ ScreenSpec CopyGame(const std::string& form, G::Drag_FillNumCopy::Args tray, Che
 // ---- screen flags
 
 ScreenSpec SharedClass(ScreenSpec s, int ownerLesson) {
-  s.cls = "lession" + std::to_string(ownerLesson) + "/";
+  s.cls = LessonFolder(ownerLesson) + "/";
   return s;
 }
 
@@ -188,6 +190,11 @@ LessonBuilder::LessonBuilder(int lesson, std::string title, std::string topic) {
   lesson_.topic = std::move(topic);
 }
 
+LessonBuilder& LessonBuilder::Objectives(std::string text) {
+  lesson_.objectives = std::move(text);
+  return *this;
+}
+
 LessonBuilder& LessonBuilder::Scene(ScreenSpec s) { scene_ = std::move(s); return *this; }
 LessonBuilder& LessonBuilder::Explore(ScreenSpec s) { explore_ = std::move(s); return *this; }
 LessonBuilder& LessonBuilder::Building(ScreenSpec s) { building_ = std::move(s); return *this; }
@@ -200,14 +207,17 @@ bool Has(const std::vector<std::string>& list, const std::string& name) {
   return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-void Frame(ScreenSpec& s, int lesson, const std::string& movie, const std::string& label, bool title,
-           const std::string& prev, const std::string& next) {
+// The frame of a screen of kind `movie`: label and title from its kind,
+// the Prev and Next targets of the chain (labels, "" for none).
+void Frame(ScreenSpec& s, int lesson, const std::string& movie, const std::string& prev, const std::string& next) {
+  const std::optional<ScreenKind> kind = KindOf(movie);
+  if (!kind) throw std::logic_error("no screen kind " + movie);
   s.movie = movie;
-  s.label = label;
-  s.title = title;
+  s.label = kind->label;
+  s.title = kind->title;
   s.prev = prev;
   s.next = next;
-  if (s.cls.empty()) s.cls = "lession" + std::to_string(lesson) + "/";
+  if (s.cls.empty()) s.cls = LessonFolder(lesson) + "/";
   if (s.cls.back() == '/') s.cls += movie;
   if (s.buttons.empty()) {
     if (!Has(s.inert, "btnIntro")) s.buttons.push_back("btnIntro");
@@ -227,20 +237,22 @@ void Frame(ScreenSpec& s, int lesson, const std::string& movie, const std::strin
 
 LessonSpec LessonBuilder::Done() {
   const int n = lesson_.lesson;
-  if (games_.size() < 4 || games_.size() > 8) throw std::logic_error("a lesson has four to eight games");
-  Frame(scene_, n, "qingjing", "Qingjing", true, "", "");
-  Frame(explore_, n, "tanmi1", "TanMi1", true, "", "TanMi2");
-  Frame(building_, n, "tanmi2", "TanMi2", false, "TanMi1", "");
+  if (games_.size() < kMinGames || games_.size() > kMaxGames) throw std::logic_error("a lesson has four to eight games");
+  if (lesson_.objectives.empty()) throw std::logic_error("a lesson says what it teaches");
+  auto label = [](const std::string& movie) { return KindOf(movie)->label; };
+  Frame(scene_, n, "qingjing", "", "");
+  Frame(explore_, n, "tanmi1", "", label("tanmi2"));
+  Frame(building_, n, "tanmi2", label("tanmi1"), "");
   lesson_.screens = {scene_, explore_, building_};
   const int count = static_cast<int>(games_.size());
+  auto game = [](int g) { return "game" + std::to_string(g); };
   for (int g = 1; g <= count; ++g) {
     ScreenSpec& s = games_[static_cast<size_t>(g - 1)];
     if (s.check.kind == CheckRule::Kind::Unwired && !Has(s.inert, "btnCheck")) s.inert.push_back("btnCheck");
-    Frame(s, n, "game" + std::to_string(g), "Game" + std::to_string(g), g == 1,
-          g > 1 ? "Game" + std::to_string(g - 1) : "", g < count ? "Game" + std::to_string(g + 1) : "");
+    Frame(s, n, game(g), g > 1 ? label(game(g - 1)) : "", g < count ? label(game(g + 1)) : "");
     lesson_.screens.push_back(s);
   }
-  Frame(baobao_, n, "baobao", "Baobao", true, "", "");
+  Frame(baobao_, n, "baobao", "", "");
   lesson_.screens.push_back(baobao_);
   return lesson_;
 }

@@ -127,6 +127,9 @@ class LessonBuilder {
  public:
   LessonBuilder(int lesson, std::string title, std::string topic);
 
+  // What the menu's objectives button says after "Here is what we will learn."
+  LessonBuilder& Objectives(std::string text);
+
   // The scene, exploration, building, game and baobao screens, in any
   // order; Done() puts them in lesson order.
   LessonBuilder& Scene(ScreenSpec s);

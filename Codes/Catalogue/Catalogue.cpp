@@ -1,6 +1,7 @@
 #include "Catalogue.h"
 
 #include "LessonList.h"
+#include "ScreenKinds.h"
 
 namespace catalogue {
 
@@ -21,6 +22,10 @@ int LessonSpec::GameCount() const {
   for (const ScreenSpec& s : screens)
     if (s.movie.rfind("game", 0) == 0) ++n;
   return n;
+}
+
+std::string LessonSpec::MenuIntro() const {
+  return "Lesson " + std::to_string(lesson) + ". " + title + ". Pick a picture to start.";
 }
 
 const ScreenSpec* LessonSpec::Screen(const std::string& movie) const {
@@ -99,9 +104,10 @@ Value ToJson(const ScreenSpec& s) {
 Value ToJson(const LessonSpec& l) {
   Value j = Value::object();
   j["lesson"] = l.lesson;
-  j["folder"] = "lession" + std::to_string(l.lesson);
+  j["folder"] = LessonFolder(l.lesson);
   j["title"] = l.title;
   j["topic"] = l.topic;
+  j["objectives"] = l.objectives;
   j["screens"] = Value::array();
   for (const ScreenSpec& s : l.screens) j["screens"].push_back(ToJson(s));
   return j;

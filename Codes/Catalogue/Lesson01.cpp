@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson01() {
   LessonBuilder l(1, "Numbers 11 to 15", "count objects to 15; a ten and some ones; put 11 to 15 in order");
+  l.Objectives("We will count to fifteen, and put the numbers in order.");
   l.Scene(
       PlainScene({"A toy shop with 11 teddies, 12 balls, 13 cars, 14 dolls and 15 blocks on the shelves.",
                   "Look and listen.", "Welcome to the toy shop! There are so many toys. Let's count them together."}));

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson02() {
   LessonBuilder l(2, "Numbers 16 to 20", "count objects to 20; match numerals and dot cards; order 16 to 20");
+  l.Objectives("We will count to twenty, and match numbers with dots.");
   l.Scene(InertScene({"A birthday party with 16 balloons, 18 cupcakes and 20 candles.", "Look and listen.",
                       "It is a party! Look at all the balloons and cupcakes. Can you count up to twenty?"}));
   l.Explore(ExploreOwn(

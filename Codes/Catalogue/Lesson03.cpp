@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson03() {
   LessonBuilder l(3, "Counting on to 20: the number line", "the number line; numbers before and after; fill gaps");
+  l.Objectives("We will count on, and find the missing numbers on the line.");
   l.Scene(SharedClass(PlainScene({"A long garden path with stepping stones numbered 1 to 20.", "Look and listen.",
                                   "Here is a path of stepping stones. Each stone has a number. Hop along with me!"}),
                       1));

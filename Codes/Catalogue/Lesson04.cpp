@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson04() {
   LessonBuilder l(4, "Ten and some more", "a bundle of ten and ones: 10 + 7 = 17");
+  l.Objectives("We will see that ten and seven make seventeen.");
   l.Scene(SharedClass(PlainScene({"A farm where the farmer ties sticks in bundles of ten.", "Look and listen.",
                                   "The farmer ties ten sticks together. A bundle of ten and some more!"}),
                       1));

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson05() {
   LessonBuilder l(5, "More, fewer, the same", "compare two groups and two numbers");
+  l.Objectives("We will find which group has more, and which has fewer.");
   l.Scene(TogglesScene({"A picnic: children on one side, cups on the other.", "Press the buttons and look.",
                         "Are there enough cups for every child? Press the buttons to find out."},
                        {"button: show the cups and plates", "button: show the plates"},

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson06() {
   LessonBuilder l(6, "Adding within 10", "number sentences with pictures, sums to 10");
+  l.Objectives("We will add small numbers, and say the number sentence.");
   l.Scene(SharedClass(PlainScene({"A pond where frogs jump onto lily pads.", "Look and listen.",
                                   "Three frogs sit on a lily pad. Two more jump on. Let's add them up!"}),
                       1));

@@ -16,6 +16,7 @@ ScreenSpec Lesson07Baobao() {
 
 LessonSpec Lesson07() {
   LessonBuilder l(7, "Adding ten and a number", "10 + 6 and 6 + 10");
+  l.Objectives("We will add ten and a number, like ten and six.");
   l.Scene(SharedClass(PlainScene({"A bakery with trays of ten buns and a few buns beside them.", "Look and listen.",
                                   "The baker has a tray of ten buns and six more. How many buns?"}),
                       1));

@@ -17,6 +17,7 @@ ScreenSpec Lesson08Game5() {
 
 LessonSpec Lesson08() {
   LessonBuilder l(8, "Adding within 20", "12 + 5, 13 + 4: add the ones");
+  l.Objectives("We will add numbers up to twenty, like twelve and five.");
   l.Scene(SharedClass(PlainScene({"A bus with 12 children; 5 more wait at the stop.", "Look and listen.",
                                   "Twelve children ride the bus. Five more get on. How many now?"}),
                       1));

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson09() {
   LessonBuilder l(9, "Make ten to add", "9 + 4: fill the ten frame first");
+  l.Objectives("We will fill the ten frame first, then add the rest.");
   l.Scene(SharedClass(PlainScene({"Egg boxes that hold ten eggs; some boxes are nearly full.", "Look and listen.",
                                   "This box holds ten eggs. It has nine. One more makes ten!"}),
                       1));

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson10() {
   LessonBuilder l(10, "Adding three numbers", "3 + 4 + 2: add two, then add the third");
+  l.Objectives("We will add three numbers, one after the other.");
   l.Scene(SharedClass(PlainScene({"Three baskets of fruit at a market stall.", "Look and listen.",
                                   "Three baskets! Let's add them one after another."}),
                       1));

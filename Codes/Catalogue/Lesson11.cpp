@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson11() {
   LessonBuilder l(11, "Taking away within 10", "cross out, count what is left; 5 - 5 = 0");
+  l.Objectives("We will take some away, and count what is left.");
   l.Scene(SharedClass(PlainScene({"A tree with 8 birds; 3 fly away.", "Look and listen.",
                                   "Eight birds sit in the tree. Three fly away. How many stay?"}),
                       1));

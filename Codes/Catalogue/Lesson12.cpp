@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson12() {
   LessonBuilder l(12, "Taking away from the teens", "17 - 7, 15 - 3: take away the ones");
+  l.Objectives("We will take away from numbers like seventeen.");
   l.Scene(SharedClass(PlainScene({"A shop with 17 toy cars; 7 are sold.", "Look and listen.",
                                   "The shop has seventeen cars. Seven are sold. Ten are left!"}),
                       1));

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson13() {
   LessonBuilder l(13, "Taking away through ten", "13 - 9: take back to ten, then take the rest");
+  l.Objectives("We will take away in two steps, down to ten and then more.");
   l.Scene(SharedClass(PlainScene({"A sweet shop with 13 lollipops: a box of ten and 3 more.", "Look and listen.",
                                   "Thirteen lollipops. We want to take nine. Let's go back to ten first."}),
                       1));

@@ -16,6 +16,7 @@ ScreenSpec Lesson14Baobao() {
 
 LessonSpec Lesson14() {
   LessonBuilder l(14, "Parts in either order", "7 + 10 = 17 and 10 + 7 = 17; 17 - 10 = 7");
+  l.Objectives("We will see that the parts can swap places, and the whole stays the same.");
   l.Scene(
       SharedClass(PlainScene({"Two children sharing 17 marbles: 10 red and 7 blue.", "Look and listen.",
                               "Ten red marbles and seven blue. Seven and ten, or ten and seven: always seventeen!"}),

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson15() {
   LessonBuilder l(15, "Number stories", "a picture story and its number sentence");
+  l.Objectives("We will tell a story with numbers, and say its sentence.");
   l.Scene(SharedClass(PlainScene({"A playground full of little stories: children come and go.", "Look and listen.",
                                   "Every picture tells a number story. Let's listen to them."}),
                       1));

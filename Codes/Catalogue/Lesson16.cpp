@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson16() {
   LessonBuilder l(16, "Doubles and near doubles", "6 + 6 and 6 + 7; pairs that make a number");
+  l.Objectives("We will add a number to itself, and then one more.");
   l.Scene(SharedClass(PlainScene({"A mirror that doubles the toys in front of it.", "Look and listen.",
                                   "Look in the magic mirror! Three ducks become six ducks."}),
                       1));

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson17() {
   LessonBuilder l(17, "Flat shapes", "circle, square, triangle, rectangle: find, sort, colour");
+  l.Objectives("We will find circles, squares, triangles and rectangles.");
   l.Scene(
       FourAnimationsScene({"A town made of shapes: round wheels, square windows, triangle roofs.",
                            "Press the buttons and watch.", "This town is full of shapes! Press a button to find them."},

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson18() {
   LessonBuilder l(18, "Building with shapes", "puzzles and free building from shape pieces");
+  l.Objectives("We will make pictures and puzzles from shapes.");
   l.Scene(FreeArrangementScene({"A play mat with 21 shape pieces.", "Move and turn the pieces.",
                                 "Move the pieces around. Turn them with the arrow. What can you make?"},
                                Texts(21, "shape piece")));

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson19() {
   LessonBuilder l(19, "Solid shapes", "cube, ball, cylinder and box around us");
+  l.Objectives("We will find cubes, balls, cylinders and boxes around us.");
   l.Scene(SharedClass(PlainScene({"A toy room with balls, blocks, tins and boxes.", "Look and listen.",
                                   "Some toys roll, some toys stack. Let's look at their shapes."}),
                       1));

@@ -20,6 +20,7 @@ ScreenSpec Lesson20Explore() {
 
 LessonSpec Lesson20() {
   LessonBuilder l(20, "Patterns", "continue colour and shape patterns");
+  l.Objectives("We will find what comes next in a pattern.");
   l.Scene(SharedClass(PlainScene({"A market with striped awnings and bead necklaces.", "Look and listen.",
                                   "Red, yellow, red, yellow. Can you see the patterns?"}),
                       1));

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson21() {
   LessonBuilder l(21, "Sorting into groups", "colour groups; how many in each group");
+  l.Objectives("We will sort things into groups, and count each group.");
   l.Scene(SharedClass(PlainScene({"A messy toy box: balls, cars and teddies all mixed up.", "Look and listen.",
                                   "What a mess! Let's sort the toys into groups."}),
                       1));

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson22() {
   LessonBuilder l(22, "Position", "left, right, above, below, between");
+  l.Objectives("We will say where things are: left, right, above, below and between.");
   l.Scene(
       SharedClass(PlainScene({"A toy shelf: a bear on top, a car below, a ball between two dolls.", "Look and listen.",
                               "Where is the bear? On top! Where is the ball? Between the dolls."}),

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson23() {
   LessonBuilder l(23, "Coins 1, 5 and 10", "make an amount from coins");
+  l.Objectives("We will make amounts with coins of one, five and ten.");
   l.Scene(SharedClass(PlainScene({"A piggy bank with coins of 1, 5 and 10.", "Look and listen.",
                                   "Clink, clink! Here are coins of one, five and ten."}),
                       1));

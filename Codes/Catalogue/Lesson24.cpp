@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson24() {
   LessonBuilder l(24, "Buying and paying", "prices to 20, paying with coins, change");
+  l.Objectives("We will read prices, pay with coins, and get change.");
   l.Scene(SharedClass(PlainScene({"A toy shop with price tags and a till.", "Look and listen.",
                                   "Let's go shopping! Every toy has a price."}),
                       1));

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson25() {
   LessonBuilder l(25, "O'clock", "read and set whole hours");
+  l.Objectives("We will read and set the clock at whole hours.");
   l.Scene(PagerScene({"A day in pictures: breakfast at 7, school at 9, lunch at 12, bed at 8.",
                       "Click to turn the page.", "Click the picture to see what happens next in the day."},
                      "four pages of a day, each with a clock"));

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson26() {
   LessonBuilder l(26, "Longer, shorter, taller", "compare and order lengths");
+  l.Objectives("We will compare lengths, and put things in order.");
   l.Scene(SharedClass(PlainScene({"A garden with tall sunflowers, short daisies and long snakes.", "Look and listen.",
                                   "Which flower is taller? Which snake is longer? Let's compare!"}),
                       1));

@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson27() {
   LessonBuilder l(27, "Pairs, odd and even", "make pairs; odd and even numbers");
+  l.Objectives("We will make pairs, and find odd and even numbers.");
   l.Scene(SharedClass(PlainScene({"A dance where children hold hands in pairs; one is left over.", "Look and listen.",
                                   "Everyone finds a partner. Is anyone left over?"}),
                       1));

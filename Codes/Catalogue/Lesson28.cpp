@@ -7,6 +7,7 @@ using namespace build;
 
 LessonSpec Lesson28() {
   LessonBuilder l(28, "Review: numbers and sums to 20", "a little of everything");
+  l.Objectives("We will practise everything: numbers, adding and taking away to twenty.");
   l.Scene(SharedClass(PlainScene({"A fair with games from the whole year.", "Look and listen.",
                                   "Welcome to the number fair! Let's play everything we learned."}),
                       1));

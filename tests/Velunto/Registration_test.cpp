@@ -21,7 +21,7 @@ TEST(Registration, EveryScreenOfTheCatalogueHasAClassWithItsFrame) {
       ++screens;
       auto made = std::dynamic_pointer_cast<Codes::LessonScreen>(registry.Create(s.cls));
       ASSERT_TRUE(made) << s.cls;
-      const Codes::ScreenFrame& f = made->Frame();
+      const catalogue::ScreenSpec& f = made->Spec();
       std::string where = "lession" + std::to_string(lesson.lesson) + "/" + s.movie + " as " + s.cls;
       EXPECT_EQ(f.label, s.label) << where;
       EXPECT_EQ(f.title, s.title) << where;

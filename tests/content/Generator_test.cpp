@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "Codes/Catalogue/Catalogue.h"
-#include "content/LessonTable.h"
+#include "Codes/Catalogue/Catalogue.h"
 #include "content/SoundList.h"
 #include "content/SoundMaker.h"
 #include "runtime/MovieJson.h"
@@ -28,7 +28,7 @@ std::map<std::string, fs::file_time_type> Times(const fs::path& root) {
 // Every sound of the volume is a playable MP3 that carries the stamp of the
 // text and voice it was made from.
 TEST(Generator, EverySoundIsAStampedMp3) {
-  auto sounds = content::SoundList::For(content::LessonTable::Plans());
+  auto sounds = content::SoundList::For(catalogue::Lessons());
   EXPECT_GT(sounds.size(), 300u);
   for (const content::SoundRecipe& s : sounds) {
     std::string path = std::string(VELUNTO_APP_DIR) + "/" + s.path;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -72,6 +73,28 @@ TEST(Export, SharedClassesNameTheirOwnerAndChecksAreData) {
   EXPECT_EQ(baobao["check"]["calls"][3]["answer"], Value({4, 6, 10, 7, 4, 3}));
   EXPECT_EQ(catalogue::FindLesson(0), nullptr);
   EXPECT_EQ(catalogue::FindLesson(29), nullptr);
+}
+
+// A stored copy of screens as the export wrote them before the arguments
+// became typed (one screen per mechanic class and per own rule): the typed
+// data must write them the same, field by field.
+TEST(Export, ScreensExportAsTheStoredCopy) {
+  std::ifstream in(VELUNTO_TEST_DATA "/export_screens.json");
+  ASSERT_TRUE(in) << "missing stored export";
+  const Value stored = Value::parse(in);
+  ASSERT_GE(stored.size(), 19u);
+  for (const auto& [path, want] : stored.items()) {
+    SCOPED_TRACE(path);
+    const int lesson = std::stoi(path.substr(std::string("lession").size()));
+    const catalogue::LessonSpec* l = catalogue::FindLesson(lesson);
+    ASSERT_NE(l, nullptr);
+    const catalogue::ScreenSpec* s = l->Screen(path.substr(path.find('/') + 1));
+    ASSERT_NE(s, nullptr);
+    const Value got = catalogue::ToJson(*s);
+    for (const auto& [key, value] : want.items()) EXPECT_EQ(got[key], value) << key;
+    // Key order too: the arguments read in their initialising order.
+    EXPECT_EQ(got.dump(), want.dump());
+  }
 }
 
 }  // namespace

@@ -17,10 +17,8 @@
 // docs/automation.md.
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "Codes/Catalogue/Catalogue.h"
@@ -144,25 +142,6 @@ std::string Locate(const std::string& path, const fs::path& appFolder) {
   return (appFolder / p).string();
 }
 
-bool ReadScript(const std::string& path, std::vector<rt::ScriptCommand>& out) {
-  std::ifstream in(path);
-  if (!in) {
-    std::cerr << path << ": cannot read the script\n";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  rt::ScriptParse parsed = rt::ParseScript(text.str());
-  if (parsed.errorLine != 0) {
-    std::string line = path + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error;
-    std::cerr << line << "\n";
-    rt::Log::Write("script: " + line);
-    return false;
-  }
-  out = std::move(parsed.commands);
-  return true;
-}
-
 // What the program shows: the movie given on the command line, in a holder
 // on the root. The stage takes the movie's size, frame rate and background.
 struct Show {
@@ -220,7 +199,7 @@ int RunHeadless(rt::Stage& stage, Show& show, const Options& o) {
   if (!o.demo.empty()) {
     rt::ScriptParse parsed = rt::ParseScript(DemoScript());
     commands = std::move(parsed.commands);
-  } else if (!o.script.empty() && !ReadScript(o.script, commands)) {
+  } else if (!o.script.empty() && !rt::ReadScriptFile(o.script, commands)) {
     return 2;
   }
   rt::HeadlessBackend backend(stage, o.shots.empty() ? "." : o.shots);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -158,6 +159,27 @@ ScriptParse ParseScript(const std::string& text) {
     out.commands.push_back(std::move(c));
   }
   return out;
+}
+
+bool ReadScriptFile(const std::string& path, std::vector<ScriptCommand>& out) {
+  std::ifstream in(path);
+  if (!in) {
+    std::string line = path + ": cannot read the script";
+    std::cerr << line << "\n";
+    Log::Write("script: " + line);
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  ScriptParse parsed = ParseScript(text.str());
+  if (parsed.errorLine != 0) {
+    std::string line = path + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error;
+    std::cerr << line << "\n";
+    Log::Write("script: " + line);
+    return false;
+  }
+  out = std::move(parsed.commands);
+  return true;
 }
 
 ScriptRunner::ScriptRunner(Stage& stage, std::vector<ScriptCommand> commands,

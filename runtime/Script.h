@@ -29,6 +29,12 @@ struct ScriptParse {
 // '#' are ignored.
 ScriptParse ParseScript(const std::string& text);
 
+// Reads and parses the script file `path` into `out`. When it cannot be read
+// or does not parse, reports "PATH: cannot read the script" or
+// "PATH:LINE: why" on standard error and in the debug log (after "script: ")
+// and returns false.
+bool ReadScriptFile(const std::string& path, std::vector<ScriptCommand>& out);
+
 // Runs a parsed script against a stage, one step per displayed frame.
 class ScriptRunner {
  public:

@@ -58,27 +58,9 @@ std::string Fixed(double v, int digits = 1) {
   return s.str();
 }
 
-bool ReadScript(const std::string& path, std::vector<ScriptCommand>& out) {
-  std::ifstream in(path);
-  if (!in) {
-    std::cerr << path << ": cannot read the script\n";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  ScriptParse parsed = ParseScript(text.str());
-  if (parsed.errorLine != 0) {
-    std::cerr << path << ":" << parsed.errorLine << ": " << parsed.error << "\n";
-    Log::Write("script: line " + std::to_string(parsed.errorLine) + ": " + parsed.error);
-    return false;
-  }
-  out = std::move(parsed.commands);
-  return true;
-}
-
 int Run(Stage& stage, const DesktopOptions& options) {
   std::vector<ScriptCommand> commands;
-  if (!options.script.empty() && !ReadScript(options.script, commands)) return 2;
+  if (!options.script.empty() && !ReadScriptFile(options.script, commands)) return 2;
 
   DesktopWindow window(stage, options.windowed);
   if (!window.Ok()) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "TestItems.h"
 #include "runtime/Log.h"
 #include "runtime/Stage.h"
@@ -84,6 +86,40 @@ TEST(ScriptParseTest, ReportsTheFirstBadLineWithItsNumber) {
     EXPECT_EQ(p.errorLine, c.line);
     EXPECT_NE(p.error.find(c.error), std::string::npos) << p.error;
     EXPECT_TRUE(p.commands.empty());
+  }
+}
+
+// A script file in the test's temporary folder.
+std::string WriteScript(const std::string& name, const std::string& text) {
+  std::string path = ::testing::TempDir() + name;
+  std::ofstream(path) << text;
+  return path;
+}
+
+TEST(ReadScriptFileTest, ReadsAFileOrReportsWhyNotWithTheFileAndLine) {
+  std::vector<ScriptCommand> commands;
+  ASSERT_TRUE(ReadScriptFile(WriteScript("good.txt", "# start\nwait 2\nclick @btn\n"), commands));
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].op, Op::Wait);
+  EXPECT_EQ(commands[1].target, "btn");
+  EXPECT_EQ(commands[1].line, 3);
+
+  struct Case { std::string path; std::string report; } cases[] = {
+      {WriteScript("bad.txt", "wait 1\n\nclick 10\n"), "bad.txt:3: "},
+      {::testing::TempDir() + "none.txt", "none.txt: cannot read the script"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Log::Clear();
+    std::vector<ScriptCommand> kept = commands;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(ReadScriptFile(c.path, kept));
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.report), std::string::npos) << err;
+    ASSERT_FALSE(Log::Lines().empty());
+    EXPECT_EQ(Log::Lines().back().rfind("script: ", 0), 0u) << Log::Lines().back();
+    EXPECT_NE(Log::Lines().back().find(c.report), std::string::npos) << Log::Lines().back();
+    EXPECT_EQ(kept.size(), commands.size()) << "a failed read leaves the list alone";
   }
 }
 

@@ -6,6 +6,7 @@
 #include "Codes/Catalogue/ScreenKinds.h"
 #include "Index.h"
 #include "LessonScreen.h"
+#include "ScreenForms.h"
 #include "Velunto/Wrong.h"
 #include "runtime/ClassRegistry.h"
 
@@ -25,7 +26,7 @@ void RegisterClasses(rt::ClassRegistry& registry) {
       if (screen.cls != catalogue::LessonFolder(lesson.lesson) + "/" + screen.movie) continue;
       if (!done.insert(screen.cls).second) continue;
       const catalogue::ScreenSpec* spec = &screen;
-      registry.Register(screen.cls, [spec] { return std::make_shared<LessonScreen>(*spec); });
+      registry.Register(screen.cls, [spec] { return MakeScreen(*spec); });
     }
   }
 }

@@ -1,4 +1,4 @@
-// The velunto program.
+// The velunto program (main.cpp runs it).
 //
 //   velunto [--windowed] [--content DIR] [--script FILE] [--shots DIR] [--log FILE]
 //           [--start lessionN/SCREEN] [--movie PATH]
@@ -26,7 +26,7 @@
 #include "Codes/Registration.h"
 #include "Codes/StartPath.h"
 #include "Demo.h"
-#include "ToggleButton.h"
+#include "Program.h"
 #include "Velunto/Common.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/HeadlessBackend.h"
@@ -212,7 +212,7 @@ int RunHeadless(rt::Stage& stage, Show& show, const Options& o) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunVelunto(int argc, char** argv, const std::function<void(rt::ClassRegistry&)>& moreClasses) {
   if (argc == 2 && std::string(argv[1]) == "catalogue") {
     std::cout << catalogue::CatalogueJson() << "\n";
     return 0;
@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
 
   // The classes that movie kinds can be bound to.
   rt::ClassRegistry classes;
-  classes.Register<ToggleButton>(ToggleButton::kClassName);
+  if (moreClasses) moreClasses(classes);
   Codes::RegisterClasses(classes);
 
   rt::Stage stage(rt::MovieData{}.width, rt::MovieData{}.height, rt::MovieData{}.fps);

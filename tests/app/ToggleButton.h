@@ -3,8 +3,9 @@
 #include "runtime/Clip.h"
 
 // A clip that shows its next frame at each click, back to the first after the
-// last. Movies shown with --movie bind a kind to it by the class name
-// "e2e/ToggleButton" (the desktop end-to-end test clicks one).
+// last. The test build of the program binds it to the class name
+// "e2e/ToggleButton", which the movies of the headless smoke test and the
+// desktop end-to-end test give their square.
 class ToggleButton : public rt::Clip {
  public:
   static constexpr const char* kClassName = "e2e/ToggleButton";

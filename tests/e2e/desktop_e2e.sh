@@ -5,8 +5,10 @@
 #
 #   desktop_e2e.sh PROGRAM MOVIE [KEEP_LOADED_LIBRARY]
 #
-# The movie (tests/e2e/data/toggle.vmv) is a 480x360 stage, grey, with a
-# 200x200 red square at (40, 40) whose clicks toggle it to green and back. On
+# PROGRAM is the test build of the program (velunto_test_program), which
+# binds the movie's toggle class. The movie (tests/e2e/data/toggle.vmv) is a
+# 480x360 stage, grey, with a 200x200 red square at (40, 40) whose clicks
+# toggle it to green and back. On
 # the 1280x720 screen the stage is scaled by 2 and centred: bars of 160 pixels
 # left and right, the square at screen (240..640, 80..480).
 #

@@ -4,6 +4,9 @@
 # scripts fail with their line numbers.
 #
 #   headless_smoke.sh PROGRAM DATA_DIR
+#
+# PROGRAM is the test build of the program (velunto_test_program): the movie's
+# squares are of its toggle class.
 set -u
 PROGRAM=${1:?program}
 DATA=${2:?data folder}

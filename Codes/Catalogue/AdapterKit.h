@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,15 @@ std::string Expect(bool ok, const std::string& what);
 std::string Text(const Value& v);
 // The given answer, or the stored one (the argument named `stored`).
 Value AnswerOr(const Value& given, const Value& args, const char* stored);
+// prefix + 0 .. count-1.
+std::vector<std::string> Names(const std::string& prefix, int count);
+// A given answer list, or none for the stored one.
+std::optional<std::vector<int>> Given(const Value& answer);
+// A check against the stored answer (null) or a given one of type A.
+template <class A, class M>
+bool StoredOr(M& mech, const Value& answer) {
+  return answer.is_null() ? mech.Check() : mech.Check(answer.template get<A>());
+}
 
 // An adapter for mechanic class M from what differs per class: its JSON,
 // items, counts and rules (the MechanicAdapter operations), its initialising
@@ -81,6 +91,19 @@ class AdapterOf : public MechanicAdapter {
     std::shared_ptr<M> mech_;
     const AdapterOf* adapter_;
   };
+};
+
+// An adapter for a class that gives no verdict (free boards, trays, drawing).
+template <class M>
+class NoVerdict : public AdapterOf<M> {
+ public:
+  std::vector<std::string> CheckOps() const override { return {}; }
+  std::string Unsolvable(const MechanicSpec&, const std::string& op, const Value&) const override {
+    return "no check " + op;
+  }
+
+ protected:
+  bool CheckOn(M&, const std::string&, const Value&) const override { return false; }
 };
 
 }  // namespace catalogue::kit

@@ -63,6 +63,17 @@ std::string Expect(bool ok, const std::string& what) { return ok ? "" : what; }
 
 std::string Text(const Value& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
 
+std::vector<std::string> Names(const std::string& prefix, int count) {
+  std::vector<std::string> out;
+  Indexed(out, prefix, count);
+  return out;
+}
+
+std::optional<std::vector<int>> Given(const Value& answer) {
+  if (answer.is_null()) return std::nullopt;
+  return answer.get<std::vector<int>>();
+}
+
 Value AnswerOr(const Value& given, const Value& args, const char* stored) {
   return given.is_null() ? args.at(stored) : given;
 }

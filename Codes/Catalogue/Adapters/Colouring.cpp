@@ -19,11 +19,6 @@ using Velunto::Games::Print_Color5;
 using Velunto::Games::Print_Jump;
 using Velunto::Games::Print_JumpWithPen;
 
-std::optional<std::vector<int>> Given(const Value& answer) {
-  if (answer.is_null()) return std::nullopt;
-  return answer.get<std::vector<int>>();
-}
-
 // Regions prefix + i filled with the colour of the colour button "btnC" + k chosen last.
 template <class M>
 class ColourAdapter : public AdapterOf<M> {
@@ -34,8 +29,9 @@ class ColourAdapter : public AdapterOf<M> {
   std::vector<std::string> CheckOps() const override { return {"Check"}; }
   Value Json(const MechanicSpec& m) const override {
     const Args& a = this->A(m);
-    return {{"_btnName", a._btnName}, {"btnCount", a.btnCount}, {"_colors", a._colors},
-            {"_ans", a._ans ? Value(*a._ans) : Value(nullptr)}, {"container", "root"}, {"_defaultColor", a._defaultColor}};
+    return {{"_btnName", a._btnName}, {"btnCount", a.btnCount},
+            {"_colors", a._colors},   {"_ans", a._ans ? Value(*a._ans) : Value(nullptr)},
+            {"container", "root"},    {"_defaultColor", a._defaultColor}};
   }
   int Pieces(const MechanicSpec& m) const override { return this->A(m).btnCount; }
   std::vector<std::string> LookedUp(const MechanicSpec& m) const override {
@@ -60,9 +56,9 @@ class ColourAdapter : public AdapterOf<M> {
   }
   std::string Unsolvable(const MechanicSpec& m, const std::string&, const Value& given) const override {
     const Value ans = AnswerOr(given, Json(m), "_ans");
-    return Expect(static_cast<int>(ans.size()) == Pieces(m) &&
-                      IntsIn(ans, -2, static_cast<int>(this->A(m)._colors.size()) - 1),
-                  "a palette index, -1 or -2 per region");
+    return Expect(
+        static_cast<int>(ans.size()) == Pieces(m) && IntsIn(ans, -2, static_cast<int>(this->A(m)._colors.size()) - 1),
+        "a palette index, -1 or -2 per region");
   }
 
  protected:
@@ -101,7 +97,8 @@ class JumpAdapter : public AdapterOf<Print_Jump> {
   }
   std::string Unsolvable(const MechanicSpec& m, const std::string&, const Value& given) const override {
     const Value ans = AnswerOr(given, Json(m), "_ans");
-    return Expect(static_cast<int>(ans.size()) == Pieces(m) && IntsIn(ans, 1, A(m)._colorCount + 1), "a frame per item");
+    return Expect(static_cast<int>(ans.size()) == Pieces(m) && IntsIn(ans, 1, A(m)._colorCount + 1),
+                  "a frame per item");
   }
 
  protected:
@@ -118,8 +115,11 @@ class JumpPenAdapter : public AdapterOf<Print_JumpWithPen> {
   std::vector<std::string> CheckOps() const override { return {"Check"}; }
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
-    return {{"btnName", a.btnName}, {"_btnCount", a._btnCount}, {"_colorCount", a._colorCount},
-            {"_ans", a._ans},       {"_container", "root"}};
+    return {{"btnName", a.btnName},
+            {"_btnCount", a._btnCount},
+            {"_colorCount", a._colorCount},
+            {"_ans", a._ans},
+            {"_container", "root"}};
   }
   int Pieces(const MechanicSpec& m) const override { return A(m)._btnCount; }
   std::vector<std::string> LookedUp(const MechanicSpec& m) const override {

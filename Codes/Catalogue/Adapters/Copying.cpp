@@ -67,20 +67,24 @@ class NumCopyAdapter : public AdapterOf<Drag_FillNumCopy> {
  protected:
   void Init(Drag_FillNumCopy& mech, const Args& a, rt::Clip* container) const override { mech.Init(a, container); }
   bool CheckOn(Drag_FillNumCopy& mech, const std::string&, const Value& answer) const override {
-    return answer.is_null() ? mech.Check() : mech.Check(answer.get<std::vector<int>>());
+    return StoredOr<std::vector<int>>(mech, answer);
   }
 };
 
 // The building screens' tray: copies of its pieces put down freely.
-class BuildingAdapter : public AdapterOf<Drag_Free_Copy_Tanmi3> {
+class BuildingAdapter : public NoVerdict<Drag_Free_Copy_Tanmi3> {
  public:
   std::string InitOp() const override { return "InitGame"; }
-  std::vector<std::string> CheckOps() const override { return {}; }
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
-    return {{"btnCount", a.btnCount}, {"btnName", a.btnName},     {"_limits", a._limits},
-            {"_container", "root"},   {"_scales", a._scales},     {"rotateTri", a.rotateTri},
-            {"btnTxts", a.btnTxts ? Value(*a.btnTxts) : Value(nullptr)}, {"_isSetTop", a._isSetTop}};
+    return {{"btnCount", a.btnCount},
+            {"btnName", a.btnName},
+            {"_limits", a._limits},
+            {"_container", "root"},
+            {"_scales", a._scales},
+            {"rotateTri", a.rotateTri},
+            {"btnTxts", a.btnTxts ? Value(*a.btnTxts) : Value(nullptr)},
+            {"_isSetTop", a._isSetTop}};
   }
   int Pieces(const MechanicSpec& m) const override { return A(m).btnCount; }
   std::vector<std::string> LookedUp(const MechanicSpec& m) const override {
@@ -98,15 +102,11 @@ class BuildingAdapter : public AdapterOf<Drag_Free_Copy_Tanmi3> {
     for (int l : a._limits) ok = ok && limits.count(l);
     return Expect(ok, "pieces, limits or scales");
   }
-  std::string Unsolvable(const MechanicSpec&, const std::string& op, const Value&) const override {
-    return "no check " + op;
-  }
 
  protected:
   void Init(Drag_Free_Copy_Tanmi3& mech, const Args& a, rt::Clip* container) const override {
     mech.InitGame(a, container);
   }
-  bool CheckOn(Drag_Free_Copy_Tanmi3&, const std::string&, const Value&) const override { return false; }
 };
 
 }  // namespace

@@ -11,11 +11,10 @@ namespace {
 using namespace kit;
 using Velunto::Games::DrawingBoard;
 
-class BoardAdapter : public AdapterOf<DrawingBoard> {
+class BoardAdapter : public NoVerdict<DrawingBoard> {
  public:
   std::string InitOp() const override { return "InitDrawWithTools"; }
   std::string Field() const override { return "draw"; }
-  std::vector<std::string> CheckOps() const override { return {}; }
   Value Json(const MechanicSpec& m) const override {
     return {{"_container", "root"}, {"boardIndex", A(m).boardIndex}, {"defaultColorIndex", A(m).defaultColorIndex}};
   }
@@ -27,15 +26,11 @@ class BoardAdapter : public AdapterOf<DrawingBoard> {
   std::string RangeFault(const MechanicSpec& m) const override {
     return Expect((A(m).boardIndex == 1 || A(m).boardIndex == -1) && A(m).defaultColorIndex == -1, "board");
   }
-  std::string Unsolvable(const MechanicSpec&, const std::string& op, const Value&) const override {
-    return "no check " + op;
-  }
 
  protected:
   void Init(DrawingBoard& mech, const Args& a, rt::Clip* container) const override {
     mech.InitDrawWithTools(a, container);
   }
-  bool CheckOn(DrawingBoard&, const std::string&, const Value&) const override { return false; }
 };
 
 }  // namespace

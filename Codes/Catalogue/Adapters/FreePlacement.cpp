@@ -20,34 +20,25 @@ using Velunto::Games::Drag_Free_NoCopy_PinBanV5;
 Value Scales(const std::optional<std::vector<double>>& s) { return s ? Value(*s) : Value(nullptr); }
 
 // Pieces "btn" + i put anywhere; no verdict.
-class FreeAdapter : public AdapterOf<Drag_Free_NoCopy> {
+class FreeAdapter : public NoVerdict<Drag_Free_NoCopy> {
  public:
   std::string InitOp() const override { return "InitGame"; }
-  std::vector<std::string> CheckOps() const override { return {}; }
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
-    return {{"btnCount", a.btnCount}, {"btnName", a.btnName}, {"_container", "root"}, {"_scales", Scales(a._scales)},
-            {"rotateTri", a.rotateTri}, {"_isResetRotation", a._isResetRotation}};
+    return {{"btnCount", a.btnCount},       {"btnName", a.btnName},     {"_container", "root"},
+            {"_scales", Scales(a._scales)}, {"rotateTri", a.rotateTri}, {"_isResetRotation", a._isResetRotation}};
   }
   int Pieces(const MechanicSpec& m) const override { return A(m).btnCount; }
-  std::vector<std::string> LookedUp(const MechanicSpec& m) const override {
-    std::vector<std::string> out;
-    Indexed(out, A(m).btnName, Pieces(m));
-    return out;
-  }
+  std::vector<std::string> LookedUp(const MechanicSpec& m) const override { return Names(A(m).btnName, Pieces(m)); }
   std::string RangeFault(const MechanicSpec& m) const override {
     static const std::set<int> steps = {-1, 15, 45, 90};
     const Args& a = A(m);
     return Expect(a.btnCount >= 3 && a.btnCount <= 21 && steps.count(a.rotateTri) && !a._scales && a._isResetRotation,
                   "pieces or rotation");
   }
-  std::string Unsolvable(const MechanicSpec&, const std::string& op, const Value&) const override {
-    return "no check " + op;
-  }
 
  protected:
   void Init(Drag_Free_NoCopy& mech, const Args& a, rt::Clip* container) const override { mech.InitGame(a, container); }
-  bool CheckOn(Drag_Free_NoCopy&, const std::string&, const Value&) const override { return false; }
 };
 
 // Shapes snapped onto painted areas; the answer is given at the check.
@@ -57,8 +48,9 @@ class PinBanAdapter : public AdapterOf<Drag_Free_NoCopy_PinBanV5> {
   std::vector<std::string> CheckOps() const override { return {"Check", "Check2", "Check3"}; }
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
-    return {{"btnCount", a.btnCount}, {"btnName", a.btnName},     {"areaCount", a.areaCount}, {"_container", "root"},
-            {"_scales", Scales(a._scales)}, {"rotateTri", a.rotateTri}, {"isClose", a.isClose}};
+    return {{"btnCount", a.btnCount}, {"btnName", a.btnName},         {"areaCount", a.areaCount},
+            {"_container", "root"},   {"_scales", Scales(a._scales)}, {"rotateTri", a.rotateTri},
+            {"isClose", a.isClose}};
   }
   int Pieces(const MechanicSpec& m) const override { return A(m).btnCount; }
   int Areas(const MechanicSpec& m) const override { return A(m).areaCount; }
@@ -124,7 +116,8 @@ class CountAreaAdapter : public AdapterOf<Drag_Free_NoCopy_CountArea> {
     mech.InitGame(a, container);
   }
   bool CheckOn(Drag_Free_NoCopy_CountArea& mech, const std::string& op, const Value& answer) const override {
-    if (!answer.is_null()) rt::Log::Write(std::string(Drag_Free_NoCopy_CountArea::kName) + " " + op + " judges only its stored counts");
+    if (!answer.is_null())
+      rt::Log::Write(std::string(Drag_Free_NoCopy_CountArea::kName) + " " + op + " judges only its stored counts");
     return answer.is_null() && mech.Check();
   }
 };

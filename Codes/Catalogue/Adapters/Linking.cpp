@@ -25,9 +25,7 @@ class LinkAdapter : public AdapterOf<M> {
   std::vector<std::string> CheckOps() const override { return {"Check"}; }
   int Pieces(const MechanicSpec& m) const override { return static_cast<int>(this->A(m).answer.size()); }
   std::vector<std::string> LookedUp(const MechanicSpec& m) const override {
-    std::vector<std::string> out;
-    Indexed(out, this->A(m).btnName, Pieces(m));
-    return out;
+    return Names(this->A(m).btnName, Pieces(m));
   }
 
  protected:
@@ -94,7 +92,9 @@ class MultiAdapter : public LinkAdapter<Link_Multi> {
   Value Json(const MechanicSpec& m) const override {
     return {{"btnName", A(m).btnName}, {"answer", A(m).answer}, {"container", "root"}};
   }
-  std::string RangeFault(const MechanicSpec& m) const override { return Expect(Pieces(m) == 7 || Pieces(m) == 9, "items"); }
+  std::string RangeFault(const MechanicSpec& m) const override {
+    return Expect(Pieces(m) == 7 || Pieces(m) == 9, "items");
+  }
   std::string Unsolvable(const MechanicSpec& m, const std::string&, const Value& given) const override {
     const Value ans = AnswerOr(given, Json(m), "answer");
     const int pieces = Pieces(m);

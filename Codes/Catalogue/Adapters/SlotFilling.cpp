@@ -29,7 +29,10 @@ class FillAdapter : public AdapterOf<M> {
   std::vector<std::string> CheckOps() const override { return {"Check"}; }
   Value Json(const MechanicSpec& m) const override {
     const Args& a = this->A(m);
-    return {{"btnName", a.btnName}, {"areaName", a.areaName}, {"_ans", a._ans}, {"container", "root"},
+    return {{"btnName", a.btnName},
+            {"areaName", a.areaName},
+            {"_ans", a._ans},
+            {"container", "root"},
             {"_btnCount", a._btnCount}};
   }
   int Pieces(const MechanicSpec& m) const override {
@@ -63,7 +66,7 @@ class FillAdapter : public AdapterOf<M> {
  protected:
   void Init(M& mech, const Args& a, rt::Clip* container) const override { mech.Init(a, container); }
   bool CheckOn(M& mech, const std::string&, const Value& answer) const override {
-    return answer.is_null() ? mech.Check() : mech.Check(answer.get<std::vector<int>>());
+    return StoredOr<std::vector<int>>(mech, answer);
   }
 };
 
@@ -118,9 +121,12 @@ Value LabelsJson(const std::vector<Drag_FillNum::Label>& labels) {
 std::vector<Drag_FillNum::Label> LabelsOf(const Value& v) {
   std::vector<Drag_FillNum::Label> out;
   for (const Value& e : v) {
-    if (e.is_number_integer()) out.emplace_back(e.get<int>());
-    else if (e.is_number()) out.emplace_back(e.get<double>());
-    else out.emplace_back(e.get<std::string>());
+    if (e.is_number_integer())
+      out.emplace_back(e.get<int>());
+    else if (e.is_number())
+      out.emplace_back(e.get<double>());
+    else
+      out.emplace_back(e.get<std::string>());
   }
   return out;
 }
@@ -132,8 +138,8 @@ class FillNumAdapter : public AdapterOf<Drag_FillNum> {
   std::vector<std::string> CheckOps() const override { return {"Check"}; }
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
-    return {{"btnName", a.btnName}, {"areaName", a.areaName}, {"btnNums", LabelsJson(a.btnNums)},
-            {"_ans", LabelsJson(a._ans)}, {"container", "root"}, {"_isTransform", a._isTransform}};
+    return {{"btnName", a.btnName},       {"areaName", a.areaName}, {"btnNums", LabelsJson(a.btnNums)},
+            {"_ans", LabelsJson(a._ans)}, {"container", "root"},    {"_isTransform", a._isTransform}};
   }
   int Pieces(const MechanicSpec& m) const override { return static_cast<int>(A(m).btnNums.size()); }
   int Areas(const MechanicSpec& m) const override { return static_cast<int>(A(m)._ans.size()); }

@@ -16,11 +16,6 @@ using Velunto::Games::Click_Switch;
 using Velunto::Games::Click_SwitchColorV2;
 using Velunto::Games::Click_SwitchV2;
 
-std::optional<std::vector<int>> Given(const Value& answer) {
-  if (answer.is_null()) return std::nullopt;
-  return answer.get<std::vector<int>>();
-}
-
 // Pictures "btn" + i that toggle between two frames; the answer is a frame per picture.
 template <class M>
 class SwitchAdapter : public AdapterOf<M> {
@@ -30,9 +25,7 @@ class SwitchAdapter : public AdapterOf<M> {
   std::vector<std::string> CheckOps() const override { return {"Check"}; }
   int Pieces(const MechanicSpec& m) const override { return this->A(m).btnCount; }
   std::vector<std::string> LookedUp(const MechanicSpec& m) const override {
-    std::vector<std::string> out;
-    Indexed(out, this->A(m).btnName, Pieces(m));
-    return out;
+    return Names(this->A(m).btnName, Pieces(m));
   }
   std::string RangeFault(const MechanicSpec& m) const override {
     const Args& a = this->A(m);
@@ -54,8 +47,12 @@ class PlainSwitchAdapter : public SwitchAdapter<Click_Switch> {
  public:
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
-    return {{"_btnDefaultFrame", a._btnDefaultFrame}, {"_btnJumpFrame", a._btnJumpFrame}, {"_ans", a._ans},
-            {"btnCount", a.btnCount}, {"container", "root"}, {"btnName", a.btnName}};
+    return {{"_btnDefaultFrame", a._btnDefaultFrame},
+            {"_btnJumpFrame", a._btnJumpFrame},
+            {"_ans", a._ans},
+            {"btnCount", a.btnCount},
+            {"container", "root"},
+            {"btnName", a.btnName}};
   }
 };
 
@@ -64,8 +61,13 @@ class SwitchV2Adapter : public SwitchAdapter<Click_SwitchV2> {
  public:
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
-    return {{"_btnDefaultFrame", a._btnDefaultFrame}, {"_btnJumpFrame", a._btnJumpFrame}, {"_ans", a._ans},
-            {"btnCount", a.btnCount}, {"container", "root"}, {"color", a.color}, {"btnName", a.btnName}};
+    return {{"_btnDefaultFrame", a._btnDefaultFrame},
+            {"_btnJumpFrame", a._btnJumpFrame},
+            {"_ans", a._ans},
+            {"btnCount", a.btnCount},
+            {"container", "root"},
+            {"color", a.color},
+            {"btnName", a.btnName}};
   }
   std::vector<std::string> LookedUp(const MechanicSpec& m) const override {
     std::vector<std::string> out = SwitchAdapter::LookedUp(m);
@@ -75,8 +77,9 @@ class SwitchV2Adapter : public SwitchAdapter<Click_SwitchV2> {
   std::string RangeFault(const MechanicSpec& m) const override {
     const Args& a = A(m);
     const int d = a._btnDefaultFrame, j = a._btnJumpFrame;
-    return Expect(Pieces(m) >= 3 && Pieces(m) <= 20 && ((d == 1 && j == 2) || (d == 2 && j == 1)) && a.color == "color0",
-                  "items or frames");
+    return Expect(
+        Pieces(m) >= 3 && Pieces(m) <= 20 && ((d == 1 && j == 2) || (d == 2 && j == 1)) && a.color == "color0",
+        "items or frames");
   }
 };
 
@@ -87,7 +90,10 @@ class SwitchColorAdapter : public AdapterOf<Click_SwitchColorV2> {
   std::vector<std::string> CheckOps() const override { return {"Check", "CheckIngoreColor"}; }
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
-    return {{"btnName", a.btnName}, {"btnCount", a.btnCount}, {"colorIndexs", a.colorIndexs}, {"_ans", a._ans},
+    return {{"btnName", a.btnName},
+            {"btnCount", a.btnCount},
+            {"colorIndexs", a.colorIndexs},
+            {"_ans", a._ans},
             {"container", "root"}};
   }
   int Pieces(const MechanicSpec& m) const override { return A(m).btnCount; }
@@ -102,8 +108,9 @@ class SwitchColorAdapter : public AdapterOf<Click_SwitchColorV2> {
   }
   std::string Unsolvable(const MechanicSpec& m, const std::string&, const Value& given) const override {
     const Value ans = AnswerOr(given, Json(m), "_ans");
-    return Expect(static_cast<int>(ans.size()) == Pieces(m) && IntsIn(ans, 0, static_cast<int>(A(m).colorIndexs.size())),
-                  "colours");
+    return Expect(
+        static_cast<int>(ans.size()) == Pieces(m) && IntsIn(ans, 0, static_cast<int>(A(m).colorIndexs.size())),
+        "colours");
   }
 
  protected:

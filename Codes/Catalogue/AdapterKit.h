@@ -42,7 +42,13 @@ class AdapterOf : public MechanicAdapter {
  public:
   using Args = typename M::Args;
 
+  // `initOp`: Init, InitGame or InitDrawWithTools; `checkOps`: its checks.
+  AdapterOf(std::string initOp, std::vector<std::string> checkOps)
+      : initOp_(std::move(initOp)), checkOps_(std::move(checkOps)) {}
+
   std::string Class() const override { return M::kName; }
+  std::string InitOp() const override { return initOp_; }
+  std::vector<std::string> CheckOps() const override { return checkOps_; }
   std::string Picture(const MechanicSpec&, const std::string& item) const override {
     return item.rfind("color", 0) == 0 ? "colour clip" : "picture";
   }
@@ -91,13 +97,16 @@ class AdapterOf : public MechanicAdapter {
     std::shared_ptr<M> mech_;
     const AdapterOf* adapter_;
   };
+
+  std::string initOp_;
+  std::vector<std::string> checkOps_;
 };
 
 // An adapter for a class that gives no verdict (free boards, trays, drawing).
 template <class M>
 class NoVerdict : public AdapterOf<M> {
  public:
-  std::vector<std::string> CheckOps() const override { return {}; }
+  explicit NoVerdict(std::string initOp) : AdapterOf<M>(std::move(initOp), {}) {}
   std::string Unsolvable(const MechanicSpec&, const std::string& op, const Value&) const override {
     return "no check " + op;
   }

@@ -23,10 +23,9 @@ using Velunto::Games::Print_JumpWithPen;
 template <class M>
 class ColourAdapter : public AdapterOf<M> {
  public:
+  explicit ColourAdapter(std::vector<std::string> checkOps = {"Check"}) : AdapterOf<M>("Init", std::move(checkOps)) {}
   using Args = typename AdapterOf<M>::Args;
-  std::string InitOp() const override { return "Init"; }
   std::string Field() const override { return "print"; }
-  std::vector<std::string> CheckOps() const override { return {"Check"}; }
   Value Json(const MechanicSpec& m) const override {
     const Args& a = this->A(m);
     return {{"_btnName", a._btnName}, {"btnCount", a.btnCount},
@@ -78,8 +77,7 @@ class Colour5Adapter : public ColourAdapter<Print_Color5> {
 // Items "btn" + i stamped with the frame of the colour clip chosen last.
 class JumpAdapter : public AdapterOf<Print_Jump> {
  public:
-  std::string InitOp() const override { return "InitGame"; }
-  std::vector<std::string> CheckOps() const override { return {"Check", "CheckV2"}; }
+  JumpAdapter() : AdapterOf("InitGame", {"Check", "CheckV2"}) {}
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
     return {{"btnName", a.btnName}, {"_btnCount", a._btnCount}, {"_colorCount", a._colorCount},
@@ -111,8 +109,7 @@ class JumpAdapter : public AdapterOf<Print_Jump> {
 // Stamps with pens carried under the pointer, dropped on "penBoard".
 class JumpPenAdapter : public AdapterOf<Print_JumpWithPen> {
  public:
-  std::string InitOp() const override { return "InitGame"; }
-  std::vector<std::string> CheckOps() const override { return {"Check"}; }
+  JumpPenAdapter() : AdapterOf("InitGame", {"Check"}) {}
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
     return {{"btnName", a.btnName},

@@ -20,8 +20,7 @@ using Velunto::Games::Drag_Free_Copy_Tanmi3;
 // Number tiles copied out of a tray onto answer places.
 class NumCopyAdapter : public AdapterOf<Drag_FillNumCopy> {
  public:
-  std::string InitOp() const override { return "Init"; }
-  std::vector<std::string> CheckOps() const override { return {"Check"}; }
+  NumCopyAdapter() : AdapterOf("Init", {"Check"}) {}
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
     return {{"btnName", a.btnName}, {"_areaName", a._areaName}, {"btnNums", a.btnNums},
@@ -74,7 +73,7 @@ class NumCopyAdapter : public AdapterOf<Drag_FillNumCopy> {
 // The building screens' tray: copies of its pieces put down freely.
 class BuildingAdapter : public NoVerdict<Drag_Free_Copy_Tanmi3> {
  public:
-  std::string InitOp() const override { return "InitGame"; }
+  BuildingAdapter() : NoVerdict("InitGame") {}
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
     return {{"btnCount", a.btnCount},

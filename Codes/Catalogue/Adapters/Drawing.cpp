@@ -13,7 +13,7 @@ using Velunto::Games::DrawingBoard;
 
 class BoardAdapter : public NoVerdict<DrawingBoard> {
  public:
-  std::string InitOp() const override { return "InitDrawWithTools"; }
+  BoardAdapter() : NoVerdict("InitDrawWithTools") {}
   std::string Field() const override { return "draw"; }
   Value Json(const MechanicSpec& m) const override {
     return {{"_container", "root"}, {"boardIndex", A(m).boardIndex}, {"defaultColorIndex", A(m).defaultColorIndex}};

@@ -22,7 +22,7 @@ Value Scales(const std::optional<std::vector<double>>& s) { return s ? Value(*s)
 // Pieces "btn" + i put anywhere; no verdict.
 class FreeAdapter : public NoVerdict<Drag_Free_NoCopy> {
  public:
-  std::string InitOp() const override { return "InitGame"; }
+  FreeAdapter() : NoVerdict("InitGame") {}
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
     return {{"btnCount", a.btnCount},       {"btnName", a.btnName},     {"_container", "root"},
@@ -44,8 +44,7 @@ class FreeAdapter : public NoVerdict<Drag_Free_NoCopy> {
 // Shapes snapped onto painted areas; the answer is given at the check.
 class PinBanAdapter : public AdapterOf<Drag_Free_NoCopy_PinBanV5> {
  public:
-  std::string InitOp() const override { return "InitGame"; }
-  std::vector<std::string> CheckOps() const override { return {"Check", "Check2", "Check3"}; }
+  PinBanAdapter() : AdapterOf("InitGame", {"Check", "Check2", "Check3"}) {}
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
     return {{"btnCount", a.btnCount}, {"btnName", a.btnName},         {"areaCount", a.areaCount},
@@ -86,8 +85,7 @@ class PinBanAdapter : public AdapterOf<Drag_Free_NoCopy_PinBanV5> {
 // Pieces put into areas, judged by how many each area holds.
 class CountAreaAdapter : public AdapterOf<Drag_Free_NoCopy_CountArea> {
  public:
-  std::string InitOp() const override { return "InitGame"; }
-  std::vector<std::string> CheckOps() const override { return {"Check"}; }
+  CountAreaAdapter() : AdapterOf("InitGame", {"Check"}) {}
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
     return {{"btnName", a.btnName}, {"_areaName", a._areaName}, {"btnCount", a.btnCount}, {"areaCount", a.areaCount},

@@ -20,9 +20,8 @@ using Velunto::Games::Link_Single4;
 template <class M>
 class LinkAdapter : public AdapterOf<M> {
  public:
+  explicit LinkAdapter(std::vector<std::string> checkOps = {"Check"}) : AdapterOf<M>("Init", std::move(checkOps)) {}
   using Args = typename AdapterOf<M>::Args;
-  std::string InitOp() const override { return "Init"; }
-  std::vector<std::string> CheckOps() const override { return {"Check"}; }
   int Pieces(const MechanicSpec& m) const override { return static_cast<int>(this->A(m).answer.size()); }
   std::vector<std::string> LookedUp(const MechanicSpec& m) const override {
     return Names(this->A(m).btnName, Pieces(m));

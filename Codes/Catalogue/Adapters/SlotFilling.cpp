@@ -24,9 +24,8 @@ using Velunto::Games::Drag_FillNum;
 template <class M>
 class FillAdapter : public AdapterOf<M> {
  public:
+  explicit FillAdapter(std::vector<std::string> checkOps = {"Check"}) : AdapterOf<M>("Init", std::move(checkOps)) {}
   using Args = typename AdapterOf<M>::Args;
-  std::string InitOp() const override { return "Init"; }
-  std::vector<std::string> CheckOps() const override { return {"Check"}; }
   Value Json(const MechanicSpec& m) const override {
     const Args& a = this->A(m);
     return {{"btnName", a.btnName},
@@ -73,7 +72,7 @@ class FillAdapter : public AdapterOf<M> {
 // Drag_Fill2 adds Check2: a set of acceptable pieces per area.
 class Fill2Adapter : public FillAdapter<Drag_Fill2> {
  public:
-  std::vector<std::string> CheckOps() const override { return {"Check", "Check2"}; }
+  Fill2Adapter() : FillAdapter({"Check", "Check2"}) {}
   std::string Unsolvable(const MechanicSpec& m, const std::string& op, const Value& given) const override {
     if (op != "Check2") return FillAdapter::Unsolvable(m, op, given);
     const int pieces = Pieces(m), areas = Areas(m);
@@ -134,8 +133,7 @@ std::vector<Drag_FillNum::Label> LabelsOf(const Value& v) {
 // Labelled pieces onto areas, compared as text.
 class FillNumAdapter : public AdapterOf<Drag_FillNum> {
  public:
-  std::string InitOp() const override { return "Init"; }
-  std::vector<std::string> CheckOps() const override { return {"Check"}; }
+  FillNumAdapter() : AdapterOf("Init", {"Check"}) {}
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
     return {{"btnName", a.btnName},       {"areaName", a.areaName}, {"btnNums", LabelsJson(a.btnNums)},

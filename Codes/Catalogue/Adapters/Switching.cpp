@@ -20,9 +20,8 @@ using Velunto::Games::Click_SwitchV2;
 template <class M>
 class SwitchAdapter : public AdapterOf<M> {
  public:
+  explicit SwitchAdapter(std::vector<std::string> checkOps = {"Check"}) : AdapterOf<M>("Init", std::move(checkOps)) {}
   using Args = typename AdapterOf<M>::Args;
-  std::string InitOp() const override { return "Init"; }
-  std::vector<std::string> CheckOps() const override { return {"Check"}; }
   int Pieces(const MechanicSpec& m) const override { return this->A(m).btnCount; }
   std::vector<std::string> LookedUp(const MechanicSpec& m) const override {
     return Names(this->A(m).btnName, Pieces(m));
@@ -43,32 +42,28 @@ class SwitchAdapter : public AdapterOf<M> {
   bool CheckOn(M& mech, const std::string&, const Value& answer) const override { return mech.Check(Given(answer)); }
 };
 
+// The arguments of both switch classes; the colour clip's name where it has one.
+template <class A>
+Value SwitchJson(const A& a, const std::string* color) {
+  Value j = {{"_btnDefaultFrame", a._btnDefaultFrame},
+             {"_btnJumpFrame", a._btnJumpFrame},
+             {"_ans", a._ans},
+             {"btnCount", a.btnCount},
+             {"container", "root"}};
+  if (color) j["color"] = *color;
+  j["btnName"] = a.btnName;
+  return j;
+}
+
 class PlainSwitchAdapter : public SwitchAdapter<Click_Switch> {
  public:
-  Value Json(const MechanicSpec& m) const override {
-    const Args& a = A(m);
-    return {{"_btnDefaultFrame", a._btnDefaultFrame},
-            {"_btnJumpFrame", a._btnJumpFrame},
-            {"_ans", a._ans},
-            {"btnCount", a.btnCount},
-            {"container", "root"},
-            {"btnName", a.btnName}};
-  }
+  Value Json(const MechanicSpec& m) const override { return SwitchJson(A(m), nullptr); }
 };
 
 // Waits for a click on the colour clip.
 class SwitchV2Adapter : public SwitchAdapter<Click_SwitchV2> {
  public:
-  Value Json(const MechanicSpec& m) const override {
-    const Args& a = A(m);
-    return {{"_btnDefaultFrame", a._btnDefaultFrame},
-            {"_btnJumpFrame", a._btnJumpFrame},
-            {"_ans", a._ans},
-            {"btnCount", a.btnCount},
-            {"container", "root"},
-            {"color", a.color},
-            {"btnName", a.btnName}};
-  }
+  Value Json(const MechanicSpec& m) const override { return SwitchJson(A(m), &A(m).color); }
   std::vector<std::string> LookedUp(const MechanicSpec& m) const override {
     std::vector<std::string> out = SwitchAdapter::LookedUp(m);
     out.push_back(A(m).color);
@@ -86,8 +81,7 @@ class SwitchV2Adapter : public SwitchAdapter<Click_SwitchV2> {
 // Pictures painted by the colour clip chosen last.
 class SwitchColorAdapter : public AdapterOf<Click_SwitchColorV2> {
  public:
-  std::string InitOp() const override { return "Init"; }
-  std::vector<std::string> CheckOps() const override { return {"Check", "CheckIngoreColor"}; }
+  SwitchColorAdapter() : AdapterOf("Init", {"Check", "CheckIngoreColor"}) {}
   Value Json(const MechanicSpec& m) const override {
     const Args& a = A(m);
     return {{"btnName", a.btnName},

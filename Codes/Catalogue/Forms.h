@@ -5,6 +5,53 @@
 
 #include "Builders.h"
 
+namespace catalogue {
+
+// What a click on a screen's own item does to one of the screen's items.
+struct OwnEffect {
+  enum class Op {
+    Play,            // `item` goes to `frame` (2 unless given) and plays on
+    PlayLabel,       // `item` plays on from its frame labelled `label`
+    ToFrame,         // `item` goes to `frame` and stops
+    Toggle,          // `item` goes to frame 2 if it shows frame 1, else to frame 1, and stops
+    NextFrame,       // `item` goes to its next frame and stops; from its last frame to frame 1
+    Show,
+    Hide,
+    SwitchVisible,   // shown becomes hidden, hidden becomes shown
+    SameVisibility,  // `item` takes the visibility of `label` (an item name)
+    Sound,           // the screen's numbered sound `frame` on the shared channel
+    Silence,         // stops the shared channel
+  };
+  Op op = Op::Show;
+  std::string item;
+  int frame = 0;
+  std::string label;
+};
+
+// A clickable item and what a click on it does, in order. With `whenItem`,
+// the click does something only while that clip shows `whenFrom` or a later
+// frame.
+struct OwnTrigger {
+  std::string item;
+  std::vector<OwnEffect> effects;
+  std::string whenItem;
+  int whenFrom = 0;
+};
+
+// The behaviour of a screen form whose screen drives its own items: the
+// clicks, the state it puts its items in at start and what Restart does.
+// The screen class and the content generator read the same table.
+struct OwnTable {
+  std::vector<OwnTrigger> clicks;
+  std::vector<OwnEffect> start;
+  std::vector<OwnEffect> restart;
+};
+
+// The table of a form, or null for a form whose screen has no own items.
+const OwnTable* OwnTableOf(const std::string& form);
+
+}  // namespace catalogue
+
 namespace catalogue::build {
 
 // ---- scene screens

@@ -1,0 +1,10 @@
+#include "BuildingScreen.h"
+
+namespace Codes {
+
+void BuildingScreen::InitGame() {
+  LessonScreen::InitGame();
+  Restart();
+}
+
+}  // namespace Codes

@@ -112,9 +112,11 @@ std::vector<Value> Exchanges(const Ints& expected,
 
 ItemSpec Item(const std::string& name, const std::string& shows) { return ItemSpec{name, shows}; }
 
+ItemSpec Item(const std::string& name, const Picture& picture) { return ItemSpec{name, Describe(picture), picture}; }
+
 std::vector<ItemSpec> Pictures(const std::string& prefix, const Texts& shows) {
   std::vector<ItemSpec> out;
-  for (size_t i = 0; i < shows.size(); ++i) out.push_back({prefix + std::to_string(i), shows[i]});
+  for (size_t i = 0; i < shows.size(); ++i) out.push_back(Item(prefix + std::to_string(i), shows[i]));
   return out;
 }
 
@@ -128,8 +130,8 @@ ScreenSpec Screen(const std::string& form, std::vector<MechanicSpec> mechanics, 
   s.asks = text.asks;
   s.narration.intro = text.intro;
   bool haveGame = false;
-  std::map<std::string, std::string> given;
-  for (const ItemSpec& p : pictures) given[p.name] = p.shows;
+  std::map<std::string, ItemSpec> given;
+  for (const ItemSpec& p : pictures) given[p.name] = p;
   for (MechanicSpec& m : mechanics) {
     const MechanicAdapter& adapter = AdapterOf(m);
     m.field = adapter.Field();
@@ -141,10 +143,9 @@ ScreenSpec Screen(const std::string& form, std::vector<MechanicSpec> mechanics, 
       bool seen = std::any_of(s.items.begin(), s.items.end(), [&](const ItemSpec& i) { return i.name == name; });
       if (seen) continue;
       auto it = given.find(name);
-      std::string shows = it != given.end() ? it->second
-                          : name == "host"     ? "empty container that receives the copies"
-                                               : adapter.Picture(m, name);
-      s.items.push_back({name, shows});
+      s.items.push_back(it != given.end() ? it->second
+                        : name == "host"     ? Item(name, "empty container that receives the copies")
+                                             : Item(name, adapter.Picture(m, name)));
       if (it != given.end()) given.erase(it);
     }
   }

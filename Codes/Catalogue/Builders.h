@@ -104,6 +104,8 @@ std::vector<Value> Exchanges(const Ints& expected, const std::vector<std::vector
 // "prefix0".. with the given pictures, to describe a mechanic's items.
 std::vector<ItemSpec> Pictures(const std::string& prefix, const Texts& shows);
 ItemSpec Item(const std::string& name, const std::string& shows);
+// An item whose picture is stated as data (`Item("btn0", Many(7, "hat"))`).
+ItemSpec Item(const std::string& name, const Picture& picture);
 
 // ---- screens
 struct ScreenText {

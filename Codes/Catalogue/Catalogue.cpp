@@ -87,7 +87,7 @@ Value ToJson(const ScreenSpec& s) {
     j["mechanics"].push_back({{"class", m.cls}, {"field", m.field}, {"init", m.init}, {"args", ArgsJson(m)}});
   j["check"] = CheckJson(s.check);
   j["items"] = Value::array();
-  for (const ItemSpec& i : s.items) j["items"].push_back({{"name", i.name}, {"shows", i.shows}});
+  for (const ItemSpec& i : s.items) j["items"].push_back({{"name", i.name}, {"shows", Describe(i.picture)}});
   j["shows"] = s.shows;
   j["asks"] = s.asks;
   Value n = Value::object();

@@ -5,13 +5,20 @@
 
 #include "CheckRule.h"
 #include "MechanicSpec.h"
+#include "Picture.h"
 
 namespace catalogue {
 
 // A named item of a screen movie and what it pictures.
 struct ItemSpec {
+  ItemSpec() = default;
+  // The picture read from the words.
+  ItemSpec(std::string name, std::string shows);
+  ItemSpec(std::string name, std::string shows, Picture picture);
+
   std::string name;
   std::string shows;
+  Picture picture;  // what `shows` says, as data
 };
 
 // A numbered screen sound: file label + "_Sd" + number + ".mp3".

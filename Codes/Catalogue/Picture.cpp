@@ -1,0 +1,469 @@
+#include "Picture.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <set>
+
+#include "ScreenSpec.h"
+
+namespace catalogue {
+
+ItemSpec::ItemSpec(std::string n, std::string s) : name(std::move(n)), shows(std::move(s)), picture(ParsePicture(shows)) {}
+ItemSpec::ItemSpec(std::string n, std::string s, Picture p)
+    : name(std::move(n)), shows(std::move(s)), picture(std::move(p)) {}
+
+// ---- making pictures
+
+Picture Words(const std::string& text) {
+  Picture p;
+  p.text = text;
+  return p;
+}
+
+Picture Many(int count, const std::string& thing, Arrangement a) {
+  Picture p;
+  p.kind = Picture::Kind::Things;
+  p.thing = thing;
+  p.count = count;
+  p.arrangement = a;
+  return p;
+}
+
+Picture One(const std::string& thing) {
+  Picture p = Many(1, thing);
+  p.numbered = false;
+  return p;
+}
+
+Picture Dots(int count, Arrangement a) { return Many(count, "", a); }
+
+Picture Numeral(int value, const std::string& label) {
+  Picture p;
+  p.kind = Picture::Kind::Numeral;
+  p.value = value;
+  p.label = label;
+  return p;
+}
+
+Picture SignOf(char sign, const std::string& label) {
+  Picture p;
+  p.kind = Picture::Kind::Sign;
+  p.sign = sign;
+  p.label = label;
+  return p;
+}
+
+Picture ShapeOf(const std::string& shape) {
+  Picture p;
+  p.kind = Picture::Kind::Shape;
+  p.thing = shape;
+  return p;
+}
+
+Picture ColourOf(uint32_t colour, const std::string& label) {
+  Picture p;
+  p.kind = Picture::Kind::Colour;
+  p.colour = colour;
+  p.label = label;
+  return p;
+}
+
+Picture Coin(int value) {
+  Picture p;
+  p.kind = Picture::Kind::Token;
+  p.value = value;
+  return p;
+}
+
+Picture RegionOf(const std::string& thing) {
+  Picture p;
+  p.kind = Picture::Kind::Region;
+  p.thing = thing;
+  return p;
+}
+
+Picture Holding(const std::string& holder, Picture content) {
+  Picture p;
+  p.kind = Picture::Kind::Container;
+  p.holder = holder;
+  p.parts = {std::move(content)};
+  return p;
+}
+
+Picture TwoGroups(Picture a, Picture b) {
+  Picture p;
+  p.kind = Picture::Kind::Card;
+  p.join = " and ";
+  p.parts = {std::move(a), std::move(b)};
+  return p;
+}
+
+Picture Sentence(const std::vector<Picture>& terms) {
+  Picture p;
+  p.kind = Picture::Kind::Card;
+  p.join = " ";
+  p.parts = terms;
+  return p;
+}
+
+Picture Labelled(Picture p, const std::string& label) {
+  p.label = label;
+  return p;
+}
+
+// ---- the drawn vocabulary
+
+const std::vector<Thing>& VocabularyThings() {
+  static const std::vector<Thing> things = {
+      // fruit and food
+      {"apple", "apples"}, {"pear", "pears"}, {"plum", "plums"}, {"banana", "bananas"},
+      {"orange", "oranges"}, {"strawberry", "strawberries"}, {"cherry", "cherries"},
+      {"egg", "eggs"}, {"cake", "cakes"}, {"bun", "buns"}, {"sweet", "sweets"},
+      {"lollipop", "lollipops"}, {"candle", "candles"},
+      // animals
+      {"cat", "cats"}, {"dog", "dogs"}, {"fish", "fish"}, {"duck", "ducks"}, {"bird", "birds"},
+      {"bee", "bees"}, {"butterfly", "butterflies"}, {"frog", "frogs"}, {"ladybird", "ladybirds"},
+      {"cow", "cows"}, {"pig", "pigs"}, {"hen", "hens"},
+      // nature
+      {"flower", "flowers"}, {"daisy", "daisies"}, {"tulip", "tulips"}, {"leaf", "leaves"},
+      {"shell", "shells"}, {"star", "stars"}, {"sun", "suns"}, {"moon", "moons"}, {"spot", "spots"},
+      // vehicles
+      {"car", "cars"}, {"bus", "buses"}, {"train", "trains"}, {"boat", "boats"},
+      // toys
+      {"ball", "balls"}, {"balloon", "balloons"}, {"kite", "kites"}, {"doll", "dolls"},
+      {"teddy", "teddies"}, {"drum", "drums"}, {"cube", "cubes"}, {"bead", "beads"},
+      {"marble", "marbles"}, {"counter", "counters"}, {"dot", "dots"},
+      // school and home
+      {"pen", "pens"}, {"pencil", "pencils"}, {"crayon", "crayons"}, {"book", "books"},
+      {"stick", "sticks"}, {"button", "buttons"}, {"hat", "hats"}, {"sock", "socks"},
+      {"cup", "cups"}, {"spoon", "spoons"}, {"coin", "coins"},
+  };
+  return things;
+}
+
+const Thing* FindThing(const std::string& word) {
+  for (const Thing& t : VocabularyThings())
+    if (t.name == word || t.plural == word) return &t;
+  return nullptr;
+}
+
+const std::vector<Holder>& VocabularyHolders() {
+  static const std::vector<Holder> holders = {
+      {"plate", "of"}, {"box", "of"},   {"bag", "of"},   {"jar", "of"},    {"basket", "of"},
+      {"purse", "of"}, {"tower", "of"}, {"train", "of"}, {"cake", "with"}, {"ladybird", ""},
+  };
+  return holders;
+}
+
+const Holder* FindHolder(const std::string& name) {
+  for (const Holder& h : VocabularyHolders())
+    if (h.name == name) return &h;
+  return nullptr;
+}
+
+const std::vector<std::string>& VocabularyShapes() {
+  static const std::vector<std::string> shapes = {"circle", "square", "triangle", "rectangle"};
+  return shapes;
+}
+
+// ---- words
+
+namespace {
+
+std::string SignWords(char sign) {
+  switch (sign) {
+    case '+': return "plus sign";
+    case '-': return "minus sign";
+    case '=': return "equals sign";
+    case '>': return "more-than sign";
+    case '<': return "fewer-than sign";
+    default: return "sign";
+  }
+}
+
+std::string Core(const Picture& p) {
+  using K = Picture::Kind;
+  switch (p.kind) {
+    case K::Text: return p.text;
+    case K::Things: {
+      const Thing* t = FindThing(p.thing);
+      const std::string one = t ? t->name : p.thing, many = t ? t->plural : p.thing;
+      if (!p.numbered) return p.count == 1 ? one : many;
+      if (p.thing.empty()) return std::to_string(p.count);
+      return std::to_string(p.count) + " " + (p.count == 1 ? one : many);
+    }
+    case K::Numeral: return p.value < 0 ? "_" : std::to_string(p.value);
+    case K::Sign: return p.label.empty() ? SignWords(p.sign) : std::string(1, p.sign);
+    case K::Shape: return p.thing;
+    case K::Colour: {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "#%06X", static_cast<unsigned>(p.colour & 0xFFFFFF));
+      return hex;
+    }
+    case K::Card: {
+      std::string out;
+      for (size_t i = 0; i < p.parts.size(); ++i) {
+        const Picture& part = p.parts[i];
+        // Signs between numbers read as their symbols.
+        const bool symbol = part.kind == K::Sign && part.sign != 0;
+        out += (i ? p.join : "") + (symbol ? std::string(1, part.sign) : Describe(part));
+      }
+      return out;
+    }
+    case K::Token: return std::to_string(p.value) + " coin";
+    case K::Region: return p.thing.empty() ? "region to colour" : p.thing + " to colour";
+    case K::Container: {
+      const Holder* h = FindHolder(p.holder);
+      const std::string joiner = h && !h->joiner.empty() ? " " + h->joiner + " " : " ";
+      return p.holder + joiner + (p.parts.empty() ? "" : Describe(p.parts[0]));
+    }
+  }
+  return p.text;
+}
+
+std::vector<std::string> SplitWords(const std::string& s) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char c : s) {
+    if (c == ' ') {
+      if (!cur.empty()) out.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+
+std::string JoinWords(const std::vector<std::string>& w, size_t from, size_t to) {
+  std::string out;
+  for (size_t i = from; i < to && i < w.size(); ++i) out += (i > from ? " " : "") + w[i];
+  return out;
+}
+
+std::optional<int> Number(const std::string& w) {
+  if (w.empty() || w.size() > 3) return std::nullopt;
+  for (char c : w)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+  return std::stoi(w);
+}
+
+bool IsSign(const std::string& w) { return w.size() == 1 && std::string("+-=><").find(w[0]) != std::string::npos; }
+
+// "7", "7 hats", "hat", "hats", "1 egg".
+std::optional<Picture> ParseGroup(const std::vector<std::string>& w) {
+  if (w.size() == 1) {
+    if (auto n = Number(w[0])) return Dots(*n, Arrangement::Dice);
+    if (const Thing* t = FindThing(w[0])) {
+      Picture p = One(t->name);
+      if (w[0] == t->plural && t->plural != t->name) p.count = 0;
+      return p;
+    }
+    return std::nullopt;
+  }
+  if (w.size() == 2) {
+    auto n = Number(w[0]);
+    const Thing* t = FindThing(w[1]);
+    if (n && t && *n > 0) return Many(*n, t->name);
+  }
+  return std::nullopt;
+}
+
+// "3 + 12", "10 + _ = 14": numbers (or "_") between signs.
+std::optional<Picture> ParseSentence(const std::vector<std::string>& w) {
+  if (w.size() < 3 || w.size() % 2 == 0) return std::nullopt;
+  std::vector<Picture> terms;
+  for (size_t i = 0; i < w.size(); ++i) {
+    if (i % 2 == 1) {
+      if (!IsSign(w[i])) return std::nullopt;
+      terms.push_back(SignOf(w[i][0]));
+      continue;
+    }
+    if (w[i] == "_") {
+      terms.push_back(Numeral(-1));
+    } else if (auto n = Number(w[i])) {
+      terms.push_back(Numeral(*n));
+    } else {
+      return std::nullopt;
+    }
+  }
+  return Sentence(terms);
+}
+
+// Labels that may stand before a card or a numeral.
+const std::set<std::string>& CardLabels() {
+  static const std::set<std::string> labels = {"domino",   "button:", "dot card", "frame with", "sentence",
+                                               "the sentence", "words:", "beside",  "spot by"};
+  return labels;
+}
+const std::set<std::string>& NumeralLabels() {
+  static const std::set<std::string> labels = {"numeral", "number tile showing", "tile", "price", "box marked"};
+  return labels;
+}
+
+Picture ParseWords(const std::string& text) {
+  const std::vector<std::string> w = SplitWords(text);
+  if (w.empty()) return Words(text);
+  // Colours of the colouring buttons.
+  if (text.rfind("colour button #", 0) == 0 && text.size() == 21) {
+    try {
+      return ColourOf(static_cast<uint32_t>(std::stoul(text.substr(15), nullptr, 16)));
+    } catch (...) {
+      return Words(text);
+    }
+  }
+  if (text == "region to colour") return RegionOf();
+  if (text == "sign") return SignOf(0);
+  for (char s : std::string("+-=")) {
+    if (text == SignWords(s)) return SignOf(s);
+  }
+  for (const std::string& s : VocabularyShapes())
+    if (text == s) return ShapeOf(s);
+  if (w.size() == 2 && w[1] == "coin")
+    if (auto n = Number(w[0])) return Coin(*n);
+  // Holders: "plate of 7 strawberries", "cake with 16 candles", "ladybird 11 spots".
+  if (const Holder* h = FindHolder(w[0]); h && w.size() >= 2) {
+    size_t from = 1;
+    if (!h->joiner.empty() && w[1] == h->joiner) from = 2;
+    if ((from == 2) == !h->joiner.empty()) {
+      std::vector<std::string> rest(w.begin() + static_cast<long>(from), w.end());
+      if (auto g = ParseGroup(rest)) return Holding(h->name, *g);
+    }
+  }
+  // A label, then a numeral, a sign, two groups or a sentence.
+  size_t first = 0;
+  while (first < w.size() && !Number(w[first]) && w[first] != "_") ++first;
+  const std::string label = JoinWords(w, 0, first);
+  std::vector<std::string> rest(w.begin() + static_cast<long>(first), w.end());
+  if (first == w.size()) {
+    if (w.size() == 4 && label.rfind("number tile showing", 0) == 0 && IsSign(w[3]))
+      return SignOf(w[3][0], "number tile showing");
+    if (auto g = ParseGroup(w)) return *g;
+    return Words(text);
+  }
+  if (rest.size() == 1 && (label.empty() || NumeralLabels().count(label) || FindThing(label))) {
+    if (auto n = Number(rest[0])) return Numeral(*n, label);
+  }
+  if (!label.empty() && !CardLabels().count(label)) return Words(text);
+  if (label == "dot card" || label == "frame with") {
+    if (auto n = rest.size() == 1 ? Number(rest[0]) : std::nullopt)
+    {
+      Picture card = Sentence({Dots(*n, Arrangement::TenFrame)});
+      card.join = " and ";
+      return Labelled(card, label);
+    }
+  }
+  auto and_ = std::find(rest.begin(), rest.end(), "and");
+  if (and_ != rest.end()) {
+    auto a = ParseGroup({rest.begin(), and_});
+    auto b = ParseGroup({and_ + 1, rest.end()});
+    if (a && b && a->numbered && b->numbered) {
+      if (label == "domino") a->arrangement = b->arrangement = Arrangement::Dice;
+      return Labelled(TwoGroups(*a, *b), label);
+    }
+    return Words(text);
+  }
+  if (auto s = ParseSentence(rest)) return Labelled(*s, label);
+  if (label.empty())
+    if (auto g = ParseGroup(rest)) return *g;
+  return Words(text);
+}
+
+}  // namespace
+
+std::string Describe(const Picture& p) {
+  const std::string core = Core(p);
+  if (p.label.empty() || p.kind == Picture::Kind::Text) return core;
+  return p.label + " " + core;
+}
+
+Picture ParsePicture(const std::string& text) {
+  Picture p = ParseWords(text);
+  // Only what the data says in the same words: anything read differently
+  // stays the words themselves.
+  if (p.kind != Picture::Kind::Text && Describe(p) != text) return Words(text);
+  return p;
+}
+
+namespace {
+
+// The value of a sentence of numerals and signs + and -, from the left.
+std::optional<int> Evaluate(const std::vector<Picture>& terms, size_t from, size_t to) {
+  if (from >= to || terms[from].kind != Picture::Kind::Numeral || terms[from].value < 0) return std::nullopt;
+  int v = terms[from].value;
+  for (size_t i = from + 1; i + 1 < to; i += 2) {
+    const Picture& s = terms[i];
+    const Picture& n = terms[i + 1];
+    if (s.kind != Picture::Kind::Sign || n.kind != Picture::Kind::Numeral || n.value < 0) return std::nullopt;
+    if (s.sign == '+') v += n.value;
+    else if (s.sign == '-') v -= n.value;
+    else return std::nullopt;
+  }
+  return v;
+}
+
+bool IsSentence(const Picture& p) {
+  return p.kind == Picture::Kind::Card && p.join == " " && !p.parts.empty() &&
+         p.parts[0].kind == Picture::Kind::Numeral;
+}
+
+size_t EqualsAt(const Picture& p) {
+  for (size_t i = 0; i < p.parts.size(); ++i)
+    if (p.parts[i].kind == Picture::Kind::Sign && p.parts[i].sign == '=') return i;
+  return p.parts.size();
+}
+
+}  // namespace
+
+std::optional<int> Quantity(const Picture& p) {
+  using K = Picture::Kind;
+  switch (p.kind) {
+    case K::Things:
+      if (!p.numbered || p.count <= 0) return std::nullopt;
+      return p.count;
+    case K::Numeral:
+      if (p.value < 0) return std::nullopt;
+      return p.value;
+    case K::Token: return p.value;
+    case K::Container: return p.parts.empty() ? std::nullopt : Quantity(p.parts[0]);
+    case K::Card: {
+      if (IsSentence(p)) {
+        const size_t eq = EqualsAt(p);
+        if (eq == p.parts.size()) return Evaluate(p.parts, 0, p.parts.size());
+        if (!SentenceHolds(p)) return std::nullopt;
+        return Evaluate(p.parts, eq + 1, p.parts.size());
+      }
+      int total = 0;
+      for (const Picture& part : p.parts) {
+        auto q = part.kind == K::Things ? Quantity(part) : std::nullopt;
+        if (!q) return std::nullopt;
+        total += *q;
+      }
+      return p.parts.empty() ? std::nullopt : std::optional<int>(total);
+    }
+    default: return std::nullopt;
+  }
+}
+
+std::vector<int> GroupCounts(const Picture& p) {
+  std::vector<int> out;
+  if (p.kind != Picture::Kind::Card || p.join != " and ") return out;
+  for (const Picture& part : p.parts) {
+    auto q = Quantity(part);
+    if (!q) return {};
+    out.push_back(*q);
+  }
+  return out;
+}
+
+bool SentenceHolds(const Picture& p) {
+  if (!IsSentence(p)) return true;
+  const size_t eq = EqualsAt(p);
+  if (eq == p.parts.size()) return true;
+  auto l = Evaluate(p.parts, 0, eq), r = Evaluate(p.parts, eq + 1, p.parts.size());
+  return !l || !r || *l == *r;
+}
+
+}  // namespace catalogue

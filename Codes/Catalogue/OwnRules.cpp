@@ -1,8 +1,10 @@
 #include "OwnRules.h"
 
+#include <optional>
 #include <set>
 
 #include "Adapter.h"
+#include "Velunto/Common.h"
 #include "runtime/Log.h"
 
 namespace catalogue {
@@ -11,8 +13,15 @@ namespace {
 
 // Safe reads of a board: what is not there is empty, on no area, blank.
 struct Reader {
+  explicit Reader(const Board& board) : b(board) {}
   const Board& b;
-  std::string Text(size_t i) const { return i < b.texts.size() ? b.texts[i] : ""; }
+  mutable std::optional<std::vector<std::string>> read;
+  const std::vector<std::string>& Texts() const {
+    if (!b.readTexts) return b.texts;
+    if (!read) read = b.readTexts();
+    return *read;
+  }
+  std::string Text(size_t i) const { return i < Texts().size() ? Texts()[i] : ""; }
   int Number(size_t i) const {
     const std::string t = Text(i);
     if (t.empty()) return 0;
@@ -66,25 +75,30 @@ bool PairsThatMake(const Value& p, const Reader& r, int areas) {
 // Each area holds one of the pieces of its set.
 bool ResultCheck(const Value& p, const Reader& r) {
   const Value& sets = p.at("sets");
-  for (size_t area = 0; area < sets.size(); ++area) {
-    bool held = false;
-    for (const Value& piece : sets[area]) held = held || r.On(piece.get<size_t>()) == static_cast<int>(area);
-    if (!held) return false;
-  }
+  auto held = [&](size_t area) {
+    for (const Value& piece : sets.at(area))
+      if (r.On(piece.get<size_t>()) == static_cast<int>(area)) return true;
+    return false;
+  };
+  for (size_t area = 0; area < sets.size(); ++area)
+    if (!held(area)) return false;
   return true;
 }
 
-// Each group of regions in one colour of its own, none blank (-2).
+// The first regions of the groups in four different colours (two blank ones
+// count as equal), then each group's first region filled and the others in
+// its colour.
 bool ColourGroups(const Value& p, const Reader& r) {
-  std::set<int> colours;
-  for (const Value& g : p.at("groups")) {
+  std::vector<int> firsts;
+  for (const Value& g : p.at("groups")) firsts.push_back(r.Value(g.at(0).get<size_t>(), -2));
+  if (Velunto::Common::filterArray(firsts).size() < firsts.size()) return false;
+  for (const Value& g : p["groups"]) {
     const int c = r.Value(g.at(0).get<size_t>(), -2);
     if (c == -2) return false;
     for (const Value& region : g)
       if (r.Value(region.get<size_t>(), -2) != c) return false;
-    colours.insert(c);
   }
-  return colours.size() == p["groups"].size();
+  return true;
 }
 
 // Each pair stamped with one pen of its own (frame 1 is unstamped); the
@@ -101,15 +115,21 @@ bool PenPairs(const Value& p, const Reader& r) {
   return pens.size() == p["pairs"].size();
 }
 
-// The parts, all filled, add up to the whole.
+// The parts and the whole, all filled, and the parts add up to the whole.
 bool PartsAddUp(const Value& p, const Reader& r) {
-  int sum = 0;
-  for (const Value& i : p.at("parts")) {
-    if (r.Text(i.get<size_t>()).empty()) return false;
-    sum += r.Number(i.get<size_t>());
-  }
+  std::vector<size_t> places;
+  for (const Value& i : p.at("parts")) places.push_back(i.get<size_t>());
   const size_t whole = p.at("whole");
-  return !r.Text(whole).empty() && sum == r.Number(whole);
+  places.push_back(whole);
+  for (size_t i : places)
+    if (r.Text(i).empty()) return false;
+  int sum = 0;
+  for (size_t k = 0; k + 1 < places.size(); ++k) sum += r.Number(places[k]);
+  if (sum != r.Number(whole)) {
+    rt::Log::Write("parts add up to " + std::to_string(sum) + ", not " + std::to_string(r.Number(whole)));
+    return false;
+  }
+  return true;
 }
 
 // The selected tokens (frame 2) of each group add up to its sum, and the

@@ -5,6 +5,7 @@
 // by the rule's name in the screen's check (CheckRule::Kind::Own) and read
 // with its params.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,18 @@ namespace catalogue {
 
 // What an own rule reads off the screen.
 struct Board {
+  Board() = default;
+  Board(std::vector<std::string> texts, std::vector<int> pieceOn, std::vector<int> values,
+        std::function<std::vector<std::string>()> readTexts = {})
+      : texts(std::move(texts)), pieceOn(std::move(pieceOn)), values(std::move(values)), readTexts(std::move(readTexts)) {}
+
   std::vector<std::string> texts;  // area texts after the copy or numbered check, in area order
   std::vector<int> pieceOn;        // slot filling: the area each piece lies on, -1 for none
   std::vector<int> values;         // region colour indices, stamp frames or token frames
+  // When set, gives the area texts in place of `texts`, called once, at the
+  // rule's first look at a text: a rule that fails before it reads the areas
+  // leaves them unread (the copy and numbered checks write into them).
+  std::function<std::vector<std::string>()> readTexts;
 };
 
 // The verdict of the screen's own rule on `board`. Entries that the board

@@ -73,6 +73,30 @@ TEST(OwnRules, EdgeCasesOfEachRule) {
   for (const Case& c : cases) EXPECT_EQ(catalogue::JudgeOwn(c.screen, c.board), c.verdict) << c.what;
 }
 
+TEST(OwnRules, AreasAreReadOnlyOnceTheRuleGetsToThem) {
+  const ScreenSpec tokens =
+      Ruled("value tokens", {{"values", {1, 5, 10}}, {"groups", {{{"tokens", {0, 1, 2}}, {"sum", 6}}}}},
+            {NumCopy({.btnNums = Range(1, 10), ._limits = Repeat(1, 10), ._ans = {6}})});
+  int reads = 0;
+  Board b{{}, {}, {2, 1, 2}, [&reads] {
+            ++reads;
+            return std::vector<std::string>{"6"};
+          }};
+  EXPECT_FALSE(catalogue::JudgeOwn(tokens, b));
+  EXPECT_EQ(reads, 0) << "wrong tokens fail before the numbers are read";
+  b.values = {2, 2, 1};
+  EXPECT_TRUE(catalogue::JudgeOwn(tokens, b));
+  EXPECT_EQ(reads, 1);
+}
+
+TEST(OwnRules, PartsThatMissTheWholeWriteALine) {
+  const ScreenSpec parts = Ruled("parts add up", {{"parts", {0, 1}}, {"whole", 2}});
+  rt::Log::Clear();
+  EXPECT_FALSE(catalogue::JudgeOwn(parts, Texts({"3", "5", "7"})));
+  ASSERT_EQ(rt::Log::Lines().size(), 1u);
+  EXPECT_EQ(rt::Log::Lines()[0], "parts add up to 8, not 7");
+}
+
 TEST(OwnRules, AnUnknownRuleOrBrokenParamsFailWithALogLine) {
   rt::Log::Clear();
   EXPECT_FALSE(catalogue::JudgeOwn(Ruled("no such rule", Value::object()), Board{}));

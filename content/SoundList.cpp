@@ -37,15 +37,13 @@ std::vector<SoundRecipe> SoundList::For(const std::vector<catalogue::LessonSpec>
 
   for (int k = 1; k <= CheerMovie::kCount; ++k) {
     SoundRecipe s = Speech(movies + CheerFile(k), CheerMovie::CheerText(k));
-    s.pitch = 70;  // a bright, happy voice
-    s.speed = 150;
-    s.amplitude = 130;
+    s.pace = 1.12;  // a bright, happy voice: a little quicker and higher
+    s.pitchCents = 250;
     v.push_back(s);
   }
   SoundRecipe again = Speech(movies + TryAgainFile(), TryAgainMovie::Text());
-  again.pitch = 45;  // soft and calm
-  again.speed = 125;
-  again.amplitude = 90;
+  again.pace = 0.88;  // soft and calm: slower and a little lower
+  again.pitchCents = -120;
   v.push_back(again);
 
   for (const catalogue::LessonSpec& l : lessons) {

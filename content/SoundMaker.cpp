@@ -1,14 +1,22 @@
 #include "content/SoundMaker.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -20,9 +28,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How long festival may take to load its voice, and to speak one sentence.
+constexpr int kFestivalStartMs = 30000;
+constexpr int kFestivalSentenceMs = 60000;
+
 // Runs a program with its output going to `logPath`; its exit status, or -1
 // when it could not be started.
-int Run(const std::vector<std::string>& argv, const std::string& logPath) {
+int Spawn(const std::vector<std::string>& argv, const std::string& logPath) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -49,15 +61,224 @@ std::string ReadText(const std::string& path) {
   return s.str();
 }
 
+std::string Shorten(std::string s, size_t max = 300) {
+  while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+  for (char& c : s)
+    if (c == '\n') c = ' ';
+  if (s.size() > max) s = s.substr(0, max) + "...";
+  return s;
+}
+
+// A text as a Scheme string literal.
+std::string Quoted(const std::string& s) {
+  std::string q = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') q += '\\';
+    q += (c == '\n' || c == '\r') ? ' ' : c;
+  }
+  return q + "\"";
+}
+
+// The "RMS lev dB" figure of sox's stats, or NaN.
+double RmsDb(const std::string& stats) {
+  size_t at = stats.find("RMS lev dB");
+  if (at == std::string::npos) return NAN;
+  const char* p = stats.c_str() + at + 10;
+  char* end = nullptr;
+  double v = std::strtod(p, &end);
+  return end == p ? NAN : v;
+}
+
 }  // namespace
 
-SoundMaker::SoundMaker(std::string outDir, std::string workDir, int jobs)
-    : outDir_(std::move(outDir)), workDir_(std::move(workDir)), jobs_(jobs < 1 ? 1 : jobs) {}
+// One festival process that speaks sentence after sentence: Scheme goes in
+// on its standard input, and after each request it writes a numbered line
+// on its standard error (unbuffered, unlike its standard output), which
+// says the request is done. It starts on the first sentence and again after
+// a failure.
+class SoundMaker::Festival {
+ public:
+  explicit Festival(Voice v) : voice_(std::move(v)) {}
+  ~Festival() { Stop(); }
+  Festival(const Festival&) = delete;
+  Festival& operator=(const Festival&) = delete;
+
+  // Whether festival could not be started, or could not load the voice:
+  // then it will not speak at all.
+  bool CannotStart() const { return cannotStart_; }
+
+  // Speaks `text` at `rate` into the WAV file `wav`; "" on success, else
+  // what went wrong.
+  std::string Speak(const std::string& text, const std::string& rate, const std::string& wav) {
+    if (pid_ < 0) {
+      std::string why = Start();
+      if (!why.empty()) {
+        cannotStart_ = true;
+        return why;
+      }
+    }
+    std::string marker = "velunto-done-" + std::to_string(++requests_);
+    heard_.clear();
+    std::string request = "(set! hts_engine_params (append " + voice_.name +
+                          "::hts_engine_params (list (list \"-r\" " + rate + "))))\n(utt.save.wave (SynthText " +
+                          Quoted(text) + ") " + Quoted(wav) + " 'riff)\n(format stderr \"" + marker + "\\n\")\n";
+    std::string line, why;
+    if (!Send(request) || !Await(marker, kFestivalSentenceMs, line, why)) {
+      Stop(&why);
+      return why;
+    }
+    std::error_code ec;
+    if (!fs::exists(wav, ec) || fs::file_size(wav, ec) <= 44)
+      return "festival wrote no sound" + (heard_.empty() ? "" : ": " + Shorten(heard_));
+    return "";
+  }
+
+ private:
+  std::string Start() {
+    int in[2], err[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in) != 0) return "cannot start festival";
+    if (pipe2(err, O_CLOEXEC) != 0) {
+      close(in[0]);
+      close(in[1]);
+      return "cannot start festival";
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[1], 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    std::vector<std::string> argv = {voice_.program, "--pipe"};
+    std::vector<char*> args;
+    for (std::string& a : argv) args.push_back(a.data());
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[1]);
+    close(err[1]);
+    if (rc != 0) {
+      close(in[0]);
+      close(err[0]);
+      return voice_.program + " could not be run";
+    }
+    pid_ = pid;
+    in_ = in[0];
+    err_ = err[0];
+    buffered_.clear();
+    heard_.clear();
+    std::string line, why;
+    if (!Send("(voice_" + voice_.name + ")\n(format stderr \"velunto-ready %l\\n\" current-voice)\n") ||
+        !Await("velunto-ready", kFestivalStartMs, line, why)) {
+      Stop(&why);
+      return "festival did not start: " + why;
+    }
+    if (line != "velunto-ready " + voice_.name) {
+      Stop();
+      return "festival cannot load the voice " + voice_.name + (heard_.empty() ? "" : ": " + Shorten(heard_));
+    }
+    return "";
+  }
+
+  // Ends the process; with `why`, adds how it ended (for one that failed).
+  void Stop(std::string* why = nullptr) {
+    if (pid_ < 0) return;
+    close(in_);  // festival ends at the end of its input
+    in_ = -1;
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 50 && !ended; ++i) {
+      pid_t r = waitpid(pid_, &status, WNOHANG);
+      if (r == pid_ || (r < 0 && errno != EINTR)) ended = true;
+      else std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!ended) {
+      kill(pid_, SIGKILL);
+      while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+      }
+    }
+    if (why && ended) {
+      if (WIFSIGNALED(status)) *why += " (festival was killed by signal " + std::to_string(WTERMSIG(status)) + ")";
+      else if (WIFEXITED(status)) *why += " (festival ended with status " + std::to_string(WEXITSTATUS(status)) + ")";
+    }
+    if (why && !heard_.empty()) *why += ": " + Shorten(heard_);
+    close(err_);
+    err_ = -1;
+    pid_ = -1;
+  }
+
+  bool Send(const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+      ssize_t n = send(in_, text.data() + at, text.size() - at, MSG_NOSIGNAL);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      at += static_cast<size_t>(n);
+    }
+    return true;
+  }
+
+  // Reads festival's standard error up to the line that starts with
+  // `marker`, which goes to `line`; every other line is kept in heard_.
+  // False, with `why`, at the end of the output or after `timeoutMs`.
+  bool Await(const std::string& marker, int timeoutMs, std::string& line, std::string& why) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+      for (size_t nl; (nl = buffered_.find('\n')) != std::string::npos;) {
+        std::string l = buffered_.substr(0, nl);
+        buffered_.erase(0, nl + 1);
+        if (l.rfind(marker, 0) == 0) {
+          line = l;
+          return true;
+        }
+        heard_ += l + "\n";
+      }
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) {
+        why = "festival did not answer within " + std::to_string(timeoutMs / 1000) + " s";
+        return false;
+      }
+      pollfd p{err_, POLLIN, 0};
+      int r = poll(&p, 1, static_cast<int>(left.count()));
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) continue;
+      char buf[4096];
+      ssize_t n = read(err_, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        why = "festival stopped";
+        return false;
+      }
+      buffered_.append(buf, static_cast<size_t>(n));
+    }
+  }
+
+  Voice voice_;
+  pid_t pid_ = -1;
+  int in_ = -1, err_ = -1;
+  int requests_ = 0;
+  bool cannotStart_ = false;
+  std::string buffered_, heard_;
+};
+
+// What the job slots of one Make share.
+struct SoundMaker::Shared {
+  std::atomic<bool> festivalGone{false};  // festival cannot speak: the rest goes to espeak-ng
+  std::mutex mutex;                       // guards notes
+  std::vector<std::string> notes;
+
+  void Note(const std::string& line) {
+    std::lock_guard<std::mutex> lock(mutex);
+    std::fprintf(stderr, "velunto_content: %s\n", line.c_str());
+    notes.push_back(line);
+  }
+};
+
+SoundMaker::SoundMaker(std::string outDir, std::string workDir, int jobs, Voice voice)
+    : outDir_(std::move(outDir)), workDir_(std::move(workDir)), jobs_(jobs < 1 ? 1 : jobs), voice_(std::move(voice)) {}
 
 std::string SoundMaker::MissingTool(const std::vector<std::string>& tools) {
   for (const std::string& t : tools) {
     // Each of our tools answers --version with status 0.
-    if (Run({t, "--version"}, "/dev/null") != 0) return t;
+    if (Spawn({t, "--version"}, "/dev/null") != 0) return t;
   }
   return "";
 }
@@ -76,24 +297,53 @@ std::string SoundMaker::ReadStamp(const std::string& path) {
   return comment.substr(0, comment.find('\0'));
 }
 
-std::string SoundMaker::MakeOne(const SoundRecipe& recipe, int slot) const {
+std::string SoundMaker::Run(const SoundRecipe& recipe, const Voice& v, int slot, Festival& festival,
+                            bool& voiceFailed) const {
+  voiceFailed = false;
   std::string base = workDir_ + "/sound" + std::to_string(slot);
-  std::string wav = base + ".wav", mp3 = base + ".mp3", log = base + ".log";
+  std::string raw = base + ".raw.wav", trim = base + ".trim.wav", wav = base + ".wav", mp3 = base + ".mp3",
+              log = base + ".log";
   std::error_code ec;
-  for (const std::string& f : {wav, mp3, log}) fs::remove(f, ec);
-  std::string stamp = recipe.Stamp();
-  for (auto cmd : recipe.Commands()) {
+  for (const std::string& f : {raw, trim, wav, mp3, log}) fs::remove(f, ec);
+  std::string stamp = recipe.Stamp(v), gain;
+  auto commands = recipe.Commands(v);
+  for (size_t step = 0; step < commands.size(); ++step) {
+    std::vector<std::string> cmd = commands[step];
     for (std::string& arg : cmd) {
-      if (arg == "{wav}") arg = wav;
+      if (arg == "{raw}") arg = raw;
+      else if (arg == "{trim}") arg = trim;
+      else if (arg == "{wav}") arg = wav;
       else if (arg == "{mp3}") arg = mp3;
       else if (arg == "{stamp}") arg = stamp;
+      else if (arg == "{gain}") arg = gain;
     }
-    int rc = Run(cmd, log);
+    const bool speaks = step == 0 && recipe.source == SoundRecipe::Source::Speech;
+    if (cmd.front() == "festival") {
+      std::string why = festival.Speak(cmd[3], cmd[2], cmd[4]);
+      if (!why.empty()) {
+        voiceFailed = true;
+        return why;
+      }
+      continue;
+    }
+    fs::remove(log, ec);
+    int rc = Spawn(cmd, log);
     if (rc != 0) {
-      std::string out = ReadText(log);
-      if (out.size() > 300) out = out.substr(0, 300) + "...";
+      voiceFailed = speaks;
+      std::string out = Shorten(ReadText(log));
       return recipe.path + ": " + cmd.front() + (rc < 0 ? " could not be run" : " failed with status " + std::to_string(rc)) +
              (out.empty() ? "" : ": " + out);
+    }
+    if (cmd.back() == "stats") {
+      double rms = RmsDb(ReadText(log));
+      if (!std::isfinite(rms) || SoundRecipe::kLoudnessDb - rms > 50) {
+        voiceFailed = recipe.source == SoundRecipe::Source::Speech;
+        return recipe.path + ": " + (recipe.source == SoundRecipe::Source::Speech ? v.Describe() : "sox") +
+               " made only silence";
+      }
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%.2f", SoundRecipe::kLoudnessDb - rms);
+      gain = buf;
     }
   }
   if (!fs::exists(mp3, ec) || fs::file_size(mp3, ec) <= 128) return recipe.path + ": lame wrote no sound";
@@ -101,12 +351,33 @@ std::string SoundMaker::MakeOne(const SoundRecipe& recipe, int slot) const {
   fs::create_directories(target.parent_path(), ec);
   fs::rename(mp3, target, ec);
   if (ec) {
+    // Another file system: copy beside the target, then rename, so the
+    // target is never half written.
+    fs::path part = target;
+    part += ".part";
     ec.clear();
-    fs::copy_file(mp3, target, fs::copy_options::overwrite_existing, ec);
-    if (ec) return recipe.path + ": cannot write it: " + ec.message();
+    fs::copy_file(mp3, part, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(part, target, ec);
+    if (ec) {
+      fs::remove(part, ec);
+      return recipe.path + ": cannot write it: " + ec.message();
+    }
   }
-  for (const std::string& f : {wav, mp3, log}) fs::remove(f, ec);
+  for (const std::string& f : {raw, trim, wav, mp3, log}) fs::remove(f, ec);
   return "";
+}
+
+std::string SoundMaker::MakeOne(const SoundRecipe& recipe, int slot, Festival& festival, Shared& shared) const {
+  Voice v = recipe.SpokenBy(shared.festivalGone ? Voice::Espeak() : voice_);
+  bool voiceFailed = false;
+  std::string err = Run(recipe, v, slot, festival, voiceFailed);
+  if (err.empty() || v.engine != Voice::Engine::Festival || !voiceFailed) return err;
+  if (festival.CannotStart()) {
+    if (!shared.festivalGone.exchange(true)) shared.Note(err + "; the rest is spoken by espeak-ng");
+  } else {
+    shared.Note(recipe.path + ": " + err + "; spoken by espeak-ng instead");
+  }
+  return Run(recipe, recipe.SpokenBy(Voice::Espeak()), slot, festival, voiceFailed);
 }
 
 SoundMaker::Result SoundMaker::Make(const std::vector<SoundRecipe>& sounds) const {
@@ -114,7 +385,7 @@ SoundMaker::Result SoundMaker::Make(const std::vector<SoundRecipe>& sounds) cons
   std::vector<size_t> todo;
   for (size_t i = 0; i < sounds.size(); ++i) {
     std::string path = (fs::path(outDir_) / sounds[i].path).string();
-    if (ReadStamp(path) == sounds[i].Stamp()) ++r.kept;
+    if (ReadStamp(path) == sounds[i].Stamp(sounds[i].SpokenBy(voice_))) ++r.kept;
     else todo.push_back(i);
   }
   if (todo.empty()) return r;
@@ -122,8 +393,10 @@ SoundMaker::Result SoundMaker::Make(const std::vector<SoundRecipe>& sounds) cons
   fs::create_directories(workDir_, ec);
   std::vector<std::string> errors(todo.size());
   std::atomic<size_t> next{0};
+  Shared shared;
   auto work = [&](int slot) {
-    for (size_t n; (n = next.fetch_add(1)) < todo.size();) errors[n] = MakeOne(sounds[todo[n]], slot);
+    Festival festival(voice_);
+    for (size_t n; (n = next.fetch_add(1)) < todo.size();) errors[n] = MakeOne(sounds[todo[n]], slot, festival, shared);
   };
   int workers = std::min<int>(jobs_, static_cast<int>(todo.size()));
   std::vector<std::thread> pool;
@@ -134,6 +407,7 @@ SoundMaker::Result SoundMaker::Make(const std::vector<SoundRecipe>& sounds) cons
     if (e.empty()) ++r.made;
     else r.errors.push_back(e);
   }
+  r.notes = std::move(shared.notes);
   return r;
 }
 

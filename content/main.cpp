@@ -16,7 +16,7 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: velunto_content --out DIR [--work DIR] [--jobs N] [--no-sounds]\n");
+  std::fprintf(stderr, "usage: velunto_content --out DIR [--work DIR] [--jobs N] [--no-sounds] [--voice festival|espeak]\n");
   return 2;
 }
 
@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   content::Generator::Options opt;
   unsigned cores = std::thread::hardware_concurrency();
   opt.jobs = cores == 0 ? 2 : static_cast<int>(cores);
+  std::string voice = "festival";  // the voice wanted; espeak-ng stands in where festival is missing
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](std::string& to) {
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
       opt.jobs = std::atoi(jobs.c_str());
       if (opt.jobs < 1) return Usage();
     } else if (a == "--no-sounds") opt.sounds = false;
+    else if (a == "--voice") {
+      if (!value(voice) || (voice != "festival" && voice != "espeak")) return Usage();
+    }
     else return Usage();
   }
   if (opt.outDir.empty()) return Usage();
@@ -48,6 +52,10 @@ int main(int argc, char** argv) {
 
   const auto& lessons = catalogue::Lessons();
   if (opt.sounds) {
+    std::string why = "espeak-ng was asked for";
+    content::Voice::SetDefault(voice == "festival" ? content::Voice::Find("festival", &why) : content::Voice::Espeak());
+    if (content::Voice::Default().engine != content::Voice::Engine::Festival)
+      std::fprintf(stderr, "velunto_content: %s; the sounds are spoken by espeak-ng.\n", why.c_str());
     std::set<std::string> tools;
     for (const auto& s : content::SoundList::For(lessons))
       for (const auto& t : s.Tools()) tools.insert(t);

@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
   espeak-ng lame sox
+  festival festvox-us-slt-hts
   xvfb xdotool imagemagick x11-utils
   fonts-dejavu-core fonts-wqy-microhei
   libmpg123-0

@@ -1,0 +1,951 @@
+#include "content/Vocabulary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "content/Palette.h"
+#include "content/Shapes.h"
+
+namespace content {
+
+namespace vocab {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Draws in a square of 100 units centred on (0, 0), scaled into place. Every
+// part is a fill of its own, so that parts may overlap.
+struct Brush {
+  rt::Graphics& g;
+  double x, y, u;
+
+  double X(double v) const { return x + v * u; }
+  double Y(double v) const { return y + v * u; }
+
+  void Circle(double cx, double cy, double r, uint32_t c, double a = 1) {
+    g.NoLine();
+    g.BeginFill(c, a);
+    g.DrawCircle(X(cx), Y(cy), r * u);
+    g.EndFill();
+  }
+  // An ellipse centred on (cx, cy) with radii rx, ry.
+  void Oval(double cx, double cy, double rx, double ry, uint32_t c, double a = 1) {
+    g.NoLine();
+    g.BeginFill(c, a);
+    g.DrawEllipse(X(cx - rx), Y(cy - ry), 2 * rx * u, 2 * ry * u);
+    g.EndFill();
+  }
+  // A rounded box centred on (cx, cy).
+  void Box(double cx, double cy, double w, double h, double r, uint32_t c, double a = 1) {
+    g.NoLine();
+    g.BeginFill(c, a);
+    if (r > 0) g.DrawRoundRect(X(cx - w / 2), Y(cy - h / 2), w * u, h * u, r * u);
+    else g.DrawRect(X(cx - w / 2), Y(cy - h / 2), w * u, h * u);
+    g.EndFill();
+  }
+  void Poly(std::initializer_list<double> xy, uint32_t c, double a = 1) {
+    std::vector<double> p(xy);
+    for (size_t i = 0; i < p.size(); ++i) p[i] = i % 2 == 0 ? X(p[i]) : Y(p[i]);
+    Shapes::Polygon(g, p.data(), static_cast<int>(p.size() / 2), c, a);
+  }
+  void Line(std::initializer_list<double> xy, double t, uint32_t c, double a = 1) {
+    std::vector<double> p(xy);
+    g.LineStyle(t * u, c, a);
+    g.MoveTo(X(p[0]), Y(p[1]));
+    for (size_t i = 2; i + 1 < p.size(); i += 2) g.LineTo(X(p[i]), Y(p[i + 1]));
+    g.NoLine();
+  }
+  void Curve(double x0, double y0, double cx, double cy, double x1, double y1, double t, uint32_t c) {
+    g.LineStyle(t * u, c);
+    g.MoveTo(X(x0), Y(y0));
+    g.CurveTo(X(cx), Y(cy), X(x1), Y(y1));
+    g.NoLine();
+  }
+  // A closed shape of quadratic curves: start, then (control, end) pairs.
+  void Blob(std::initializer_list<double> xy, uint32_t c, double a = 1) {
+    std::vector<double> p(xy);
+    g.NoLine();
+    g.BeginFill(c, a);
+    g.MoveTo(X(p[0]), Y(p[1]));
+    for (size_t i = 2; i + 3 < p.size(); i += 4) g.CurveTo(X(p[i]), Y(p[i + 1]), X(p[i + 2]), Y(p[i + 3]));
+    g.EndFill();
+  }
+  void Ring(double cx, double cy, double r, double t, uint32_t c, double a = 1) {
+    g.LineStyle(t * u, c, a);
+    g.BeginFill(0, 0);
+    g.DrawCircle(X(cx), Y(cy), r * u);
+    g.EndFill();
+    g.NoLine();
+  }
+  void Star(double cx, double cy, double outer, double inner, int points, uint32_t c) {
+    Shapes::Star(g, X(cx), Y(cy), outer * u, inner * u, points, c);
+  }
+  void Face(double cx, double cy, double r) { Shapes::Face(g, X(cx), Y(cy), r * u, Palette::kInk); }
+  void Eye(double cx, double cy, double r) { Circle(cx, cy, r, Palette::kInk); }
+};
+
+constexpr uint32_t kInk = Palette::kInk;
+constexpr uint32_t kLeaf = 0x5DBB63;
+constexpr uint32_t kStem = 0x8D6E4A;
+constexpr uint32_t kSkin = 0xFFD9B8;
+constexpr uint32_t kWheel = 0x44505C;
+constexpr uint32_t kGlass = 0xBFE6FF;
+
+// ---- fruit and food
+void Apple(Brush& b) {
+  b.Line({0, -28, 4, -42}, 5, kStem);
+  b.Oval(14, -38, 12, 6, kLeaf);
+  b.Circle(-12, 8, 30, 0xE8514A);
+  b.Circle(12, 8, 30, 0xE8514A);
+  b.Oval(-14, -6, 7, 10, Palette::kWhite, 0.35);
+}
+void Pear(Brush& b) {
+  b.Line({0, -30, 3, -44}, 5, kStem);
+  b.Circle(0, 16, 30, 0xB9D65A);
+  b.Circle(0, -12, 19, 0xB9D65A);
+  b.Oval(-10, 8, 6, 10, Palette::kWhite, 0.3);
+}
+void Plum(Brush& b) {
+  b.Line({0, -30, 4, -42}, 4, kStem);
+  b.Oval(0, 6, 32, 36, 0x8E5AB8);
+  b.Oval(-12, -6, 6, 10, Palette::kWhite, 0.3);
+}
+void Banana(Brush& b) {
+  b.Blob({-40, -18, -30, 36, 30, 26, 44, 18, 40, 6, 8, 18, -20, -12, -30, -30, -40, -18}, 0xF7D34A);
+  b.Line({-40, -18, -36, -30}, 6, kStem);
+}
+void Orange(Brush& b) {
+  b.Circle(0, 6, 38, 0xF5A03A);
+  b.Oval(8, -34, 10, 5, kLeaf);
+  b.Circle(-12, -6, 6, Palette::kWhite, 0.3);
+}
+void Strawberry(Brush& b) {
+  b.Blob({0, 44, -40, 10, -30, -18, -10, -30, 0, -26, 10, -30, 30, -18, 40, 10, 0, 44}, 0xE8414F);
+  b.Star(0, -26, 22, 9, 5, kLeaf);
+  for (auto [sx, sy] : {std::pair{-14, -6}, {12, -8}, {0, 8}, {-10, 20}, {10, 20}, {0, 32}, {-22, 6}, {22, 6}})
+    b.Oval(sx, sy, 2.2, 3.2, 0xFFE79A);
+}
+void Cherry(Brush& b) {
+  b.Curve(-18, 18, -10, -20, 6, -38, 4, kStem);
+  b.Curve(18, 18, 14, -16, 6, -38, 4, kStem);
+  b.Oval(16, -36, 12, 6, kLeaf);
+  b.Circle(-18, 26, 17, 0xD6303F);
+  b.Circle(18, 26, 17, 0xD6303F);
+}
+void Egg(Brush& b) {
+  b.Oval(0, 4, 32, 42, 0xE6D8C0);
+  b.Oval(0, 2, 29, 39, 0xFFF7E6);
+}
+void Cake(Brush& b) {
+  b.Poly({-34, 0, 34, 0, 26, 44, -26, 44}, 0xF2A7C3);
+  for (int i = -2; i <= 2; ++i) b.Line({i * 11.0, 4, i * 9.0, 40}, 2, 0xE07FA4);
+  b.Oval(0, -6, 40, 20, 0xFFF3F7);
+  b.Circle(0, -26, 9, 0xE53950);
+}
+void Bun(Brush& b) {
+  b.Oval(0, 8, 44, 30, 0xD99A4E);
+  b.Oval(0, 0, 36, 20, 0xEDB76A);
+  for (int i = -1; i <= 1; ++i) b.Oval(i * 14.0, -6, 3, 2, 0xFFF3D6);
+}
+void Sweet(Brush& b) {
+  b.Poly({-22, 0, -46, -18, -46, 18}, 0xF48FB1);
+  b.Poly({22, 0, 46, -18, 46, 18}, 0xF48FB1);
+  b.Circle(0, 0, 24, 0xE8609A);
+  b.Curve(-12, -8, 0, -18, 12, -8, 3, Palette::kWhite);
+}
+void Lollipop(Brush& b) {
+  b.Line({0, 4, 0, 46}, 6, 0xF3EDE2);
+  b.Circle(0, -16, 30, 0xF06EA9);
+  b.Ring(0, -16, 18, 5, Palette::kWhite, 0.8);
+  b.Circle(0, -16, 6, Palette::kWhite, 0.8);
+}
+void Candle(Brush& b) {
+  b.Box(0, 14, 22, 60, 4, 0x7FB7F0);
+  for (int i = 0; i < 3; ++i) b.Line({-11, 0.0 + i * 16, 11, 8.0 + i * 16}, 4, Palette::kWhite);
+  b.Line({0, -16, 0, -22}, 2, kInk);
+  b.Oval(0, -32, 8, 13, 0xFFB43A);
+  b.Oval(0, -29, 4, 7, 0xFFE98A);
+}
+
+// ---- animals
+void Cat(Brush& b) {
+  b.Poly({-36, -10, -30, -46, -8, -28}, 0xF5A35C);
+  b.Poly({36, -10, 30, -46, 8, -28}, 0xF5A35C);
+  b.Oval(0, 4, 38, 34, 0xF5A35C);
+  b.Line({-44, 10, -24, 12}, 2, kInk);
+  b.Line({44, 10, 24, 12}, 2, kInk);
+  b.Face(0, 4, 30);
+}
+void Dog(Brush& b) {
+  b.Oval(0, 2, 34, 36, 0xC8955F);
+  b.Oval(-34, 0, 10, 24, 0x8A5A34);
+  b.Oval(34, 0, 10, 24, 0x8A5A34);
+  b.Oval(0, 18, 16, 12, 0xF2D9BC);
+  b.Face(0, 0, 26);
+  b.Oval(0, 12, 6, 4, kInk);
+}
+void Fish(Brush& b) {
+  b.Poly({24, 0, 46, -22, 46, 22}, 0xF59A3D);
+  b.Oval(-6, 0, 36, 24, 0xF7B04A);
+  b.Line({4, -16, 8, 0, 4, 16}, 3, 0xE08530);
+  b.Eye(-24, -4, 4);
+}
+void Duck(Brush& b) {
+  b.Oval(6, 20, 36, 22, 0xF9D648);
+  b.Circle(-14, -18, 18, 0xF9D648);
+  b.Poly({-30, -16, -46, -10, -30, -8}, 0xF39C32);
+  b.Eye(-18, -22, 3.5);
+  b.Oval(12, 16, 16, 9, 0xEFC232);
+}
+void Bird(Brush& b) {
+  b.Line({-6, 30, -8, 44}, 3, 0xF39C32);
+  b.Line({8, 30, 8, 44}, 3, 0xF39C32);
+  b.Circle(0, 2, 32, 0x6FB1E8);
+  b.Oval(10, 8, 18, 12, 0x4F93D1);
+  b.Poly({-30, -6, -46, 0, -30, 6}, 0xF39C32);
+  b.Eye(-14, -8, 4);
+}
+void Bee(Brush& b) {
+  b.Oval(-10, -24, 14, 18, kGlass, 0.9);
+  b.Oval(12, -24, 14, 18, kGlass, 0.9);
+  b.Oval(0, 8, 36, 26, 0xF9D648);
+  b.Box(-6, 8, 8, 46, 3, kInk);
+  b.Box(12, 8, 8, 40, 3, kInk);
+  b.Eye(-24, 2, 3.5);
+}
+void Butterfly(Brush& b) {
+  b.Oval(-20, -16, 22, 22, 0xB48FE0);
+  b.Oval(20, -16, 22, 22, 0xB48FE0);
+  b.Oval(-16, 20, 16, 16, 0xF48FB1);
+  b.Oval(16, 20, 16, 16, 0xF48FB1);
+  b.Oval(0, 2, 6, 30, kInk);
+  b.Curve(-2, -26, -6, -40, -16, -44, 2, kInk);
+  b.Curve(2, -26, 6, -40, 16, -44, 2, kInk);
+}
+void Frog(Brush& b) {
+  b.Circle(-20, -20, 14, 0x6CC66C);
+  b.Circle(20, -20, 14, 0x6CC66C);
+  b.Oval(0, 10, 42, 30, 0x6CC66C);
+  b.Circle(-20, -20, 8, Palette::kWhite);
+  b.Circle(20, -20, 8, Palette::kWhite);
+  b.Eye(-20, -20, 4);
+  b.Eye(20, -20, 4);
+  b.Curve(-18, 14, 0, 26, 18, 14, 3, kInk);
+}
+void Ladybird(Brush& b) {
+  b.Oval(0, -30, 18, 12, kInk);
+  b.Circle(0, 6, 38, 0xE5433F);
+  b.Line({0, -32, 0, 44}, 3, kInk);
+  for (auto [sx, sy] : {std::pair{-18, -8}, {18, -8}, {-20, 20}, {20, 20}, {-8, 34}, {8, 34}}) b.Circle(sx, sy, 6, kInk);
+}
+void Cow(Brush& b) {
+  b.Poly({-26, -26, -44, -34, -30, -18}, 0xE8E2D8);
+  b.Poly({26, -26, 44, -34, 30, -18}, 0xE8E2D8);
+  b.Oval(0, -2, 34, 36, Palette::kWhite);
+  b.Oval(-16, -16, 10, 10, kInk);
+  b.Oval(0, 22, 24, 14, 0xF7B8C4);
+  b.Circle(-8, 22, 3, kInk);
+  b.Circle(8, 22, 3, kInk);
+  b.Eye(-12, -4, 4);
+  b.Eye(12, -4, 4);
+}
+void Pig(Brush& b) {
+  b.Poly({-30, -20, -36, -44, -12, -32}, 0xF39BB3);
+  b.Poly({30, -20, 36, -44, 12, -32}, 0xF39BB3);
+  b.Circle(0, 4, 38, 0xF7B8C8);
+  b.Oval(0, 14, 16, 11, 0xF39BB3);
+  b.Circle(-6, 14, 3, 0xC45F7E);
+  b.Circle(6, 14, 3, 0xC45F7E);
+  b.Eye(-14, -8, 4);
+  b.Eye(14, -8, 4);
+}
+void Hen(Brush& b) {
+  b.Line({-4, 32, -6, 44}, 3, 0xF39C32);
+  b.Line({8, 32, 8, 44}, 3, 0xF39C32);
+  b.Circle(0, 6, 30, Palette::kWhite);
+  b.Oval(0, 6, 30, 30, 0xF4EEE4);
+  b.Circle(-10, -32, 7, 0xE53935);
+  b.Circle(0, -36, 7, 0xE53935);
+  b.Poly({-30, -4, -44, 2, -30, 8}, 0xF39C32);
+  b.Eye(-14, -6, 4);
+}
+
+// ---- nature
+void FlowerOf(Brush& b, uint32_t petal, int petals, double r) {
+  b.Line({0, 10, 0, 46}, 5, kLeaf);
+  b.Oval(10, 34, 10, 5, kLeaf);
+  for (int i = 0; i < petals; ++i) {
+    double a = 2 * kPi * i / petals;
+    b.Circle(std::cos(a) * 20, -10 + std::sin(a) * 20, r, petal);
+  }
+  b.Circle(0, -10, 12, 0xFFC93C);
+}
+void Flower(Brush& b) { FlowerOf(b, 0xF48FB1, 5, 14); }
+void Daisy(Brush& b) { FlowerOf(b, 0xF4F1EA, 8, 10); }
+void Tulip(Brush& b) {
+  b.Line({0, 0, 0, 46}, 5, kLeaf);
+  b.Blob({4, 40, 22, 10, 24, 4, 18, 30, 4, 40}, kLeaf);
+  b.Poly({-24, -34, -12, -22, 0, -38, 12, -22, 24, -34, 22, -4, 0, 6, -22, -4}, 0xE8514A);
+}
+void Leaf(Brush& b) {
+  b.Blob({-36, 36, -40, -30, 36, -38, 34, 32, -36, 36}, kLeaf);
+  b.Line({-30, 30, 26, -28}, 3, 0x3E9A47);
+}
+void Shell(Brush& b) {
+  b.Blob({0, 40, -50, 10, -34, -18, -18, -40, 0, -40, 18, -40, 34, -18, 50, 10, 0, 40}, 0xF7C6A3);
+  for (int i = -2; i <= 2; ++i) b.Line({0, 36, i * 15.0, -28}, 2.5, 0xE09A72);
+}
+void Star(Brush& b) { b.Star(0, 3, 46, 20, 5, Palette::kYellow); }
+void Sun(Brush& b) {
+  for (int i = 0; i < 8; ++i) {
+    double a = 2 * kPi * i / 8;
+    b.Line({std::cos(a) * 32, std::sin(a) * 32, std::cos(a) * 44, std::sin(a) * 44}, 6, 0xFFC93C);
+  }
+  b.Circle(0, 0, 28, Palette::kYellow);
+  b.Face(0, 0, 22);
+}
+void Moon(Brush& b) {
+  // A crescent: the outer circle's left edge, back along an inner arc.
+  b.g.NoLine();
+  b.g.BeginFill(0xF7E07A);
+  Shapes::Arc(b.g, b.X(0), b.Y(0), 40 * b.u, 60, 300);
+  Shapes::Arc(b.g, b.X(18), b.Y(0), 34.7 * b.u, -86.7, -273.3, false);
+  b.g.EndFill();
+}
+void Spot(Brush& b) { b.Circle(0, 0, 34, kInk); }
+
+// ---- vehicles
+void Car(Brush& b) {
+  b.Poly({-26, -8, -16, -32, 18, -32, 30, -8}, 0xE8514A);
+  b.Box(0, 4, 88, 28, 10, 0xE8514A);
+  b.Poly({-20, -10, -13, -27, -2, -27, -2, -10}, kGlass);
+  b.Poly({4, -10, 4, -27, 15, -27, 24, -10}, kGlass);
+  b.Circle(-24, 20, 11, kWheel);
+  b.Circle(24, 20, 11, kWheel);
+  b.Circle(-24, 20, 4, Palette::kWhite);
+  b.Circle(24, 20, 4, Palette::kWhite);
+}
+void Bus(Brush& b) {
+  b.Box(0, -2, 92, 46, 8, 0xF7C948);
+  for (int i = 0; i < 4; ++i) b.Box(-32 + i * 20.0, -10, 14, 14, 3, kGlass);
+  b.Box(0, 12, 92, 4, 0, 0xE0A92E);
+  b.Circle(-26, 22, 10, kWheel);
+  b.Circle(26, 22, 10, kWheel);
+}
+void Train(Brush& b) {
+  b.Box(-14, 6, 60, 34, 6, 0x4A90D9);
+  b.Box(18, -6, 26, 56, 5, 0x3A78BD);
+  b.Box(18, -18, 16, 14, 3, kGlass);
+  b.Box(-30, -18, 10, 16, 2, kWheel);
+  b.Circle(-28, 26, 10, kWheel);
+  b.Circle(0, 26, 10, kWheel);
+  b.Circle(24, 26, 10, kWheel);
+}
+void Boat(Brush& b) {
+  b.Poly({-44, 12, 44, 12, 30, 36, -30, 36}, 0xE8514A);
+  b.Line({0, 12, 0, -42}, 4, kStem);
+  b.Poly({4, -40, 4, 4, 36, 4}, Palette::kWhite);
+  b.Poly({-4, -30, -4, 4, -28, 4}, 0xFFE9A8);
+}
+
+// ---- toys
+void Ball(Brush& b) {
+  b.Circle(0, 0, 40, 0x4A90D9);
+  b.Oval(0, 0, 40, 14, Palette::kWhite);
+  b.Oval(0, 0, 12, 40, 0xF7C948);
+  b.Oval(-14, -18, 7, 5, Palette::kWhite, 0.4);
+}
+void Balloon(Brush& b) {
+  b.Curve(0, 26, 8, 36, 0, 46, 2, kInk);
+  b.Poly({0, 22, 6, 30, -6, 30}, 0xE8609A);
+  b.Oval(0, -12, 26, 34, 0xE8609A);
+  b.Oval(-10, -24, 5, 9, Palette::kWhite, 0.4);
+}
+void Kite(Brush& b) {
+  b.Curve(0, 30, 18, 38, 10, 46, 2, kInk);
+  b.Poly({0, -44, 26, -10, 0, 30, -26, -10}, 0x4FC3C7);
+  b.Poly({0, -44, 26, -10, 0, -10}, 0xF7C948);
+  b.Poly({0, -10, -26, -10, 0, 30}, 0xF7C948);
+}
+void Doll(Brush& b) {
+  b.Poly({0, -6, 30, 44, -30, 44}, 0xE8609A);
+  b.Circle(0, -24, 20, 0x8A5A34);
+  b.Circle(0, -20, 16, kSkin);
+  b.Face(0, -20, 14);
+}
+void Teddy(Brush& b) {
+  b.Circle(-26, -26, 12, 0xB07A4F);
+  b.Circle(26, -26, 12, 0xB07A4F);
+  b.Circle(0, 2, 36, 0xC8955F);
+  b.Oval(0, 14, 14, 10, 0xF2D9BC);
+  b.Face(0, 0, 26);
+}
+void Drum(Brush& b) {
+  b.Box(0, 10, 70, 44, 0, 0xE8514A);
+  b.Oval(0, 32, 35, 8, 0xE8514A);
+  b.Line({-34, -8, -18, 28, 0, -8, 18, 28, 34, -8}, 3, Palette::kWhite);
+  b.Oval(0, -12, 35, 10, 0xF4EEE4);
+  b.Line({-20, -44, -6, -18}, 4, kStem);
+  b.Line({20, -44, 6, -18}, 4, kStem);
+}
+void Cube(Brush& b) {
+  b.Poly({0, -40, 36, -22, 0, -4, -36, -22}, 0x8EC3F2);
+  b.Poly({-36, -22, 0, -4, 0, 40, -36, 22}, 0x4A90D9);
+  b.Poly({36, -22, 0, -4, 0, 40, 36, 22}, 0x3A78BD);
+}
+void Bead(Brush& b) {
+  b.Oval(0, 0, 40, 34, 0xE8609A);
+  b.Oval(0, 0, 8, 6, 0xFFF3F7);
+  b.Oval(-16, -14, 8, 5, Palette::kWhite, 0.4);
+}
+void Marble(Brush& b) {
+  b.Circle(0, 0, 38, 0x6FB1E8);
+  b.Curve(-20, 14, 0, -30, 22, 10, 6, 0x3A78BD);
+  b.Circle(-14, -16, 8, Palette::kWhite, 0.6);
+}
+void Counter(Brush& b) {
+  b.Circle(0, 0, 40, 0xF7C948);
+  b.Ring(0, 0, 28, 4, 0xE0A92E);
+}
+void Dot(Brush& b) { b.Circle(0, 0, 38, 0x4A90D9); }
+
+// ---- school and home
+void Pen(Brush& b) {
+  b.Poly({-30, 40, -40, 44, -36, 34}, kInk);
+  b.Poly({-36, 34, 30, -32, 38, -24, -28, 42}, 0x4A90D9);
+  b.Poly({30, -32, 38, -40, 44, -34, 38, -24}, 0x3A78BD);
+}
+void Pencil(Brush& b) {
+  b.Poly({-40, 44, -42, 28, -28, 30}, kInk);
+  b.Poly({-42, 28, -30, 16, -18, 30, -28, 42}, 0xF2D2A2);
+  b.Poly({-30, 16, 26, -40, 38, -28, -18, 30}, 0xF7C948);
+  b.Poly({26, -40, 32, -46, 44, -34, 38, -28}, 0xF48FB1);
+}
+void Crayon(Brush& b) {
+  b.Poly({-6, -44, 6, -44, 10, -30, -10, -30}, 0xE8514A);
+  b.Box(0, 8, 22, 76, 3, 0xE8514A);
+  b.Box(0, 8, 22, 22, 0, 0xF4EEE4);
+}
+void Book(Brush& b) {
+  b.Box(2, 4, 72, 84, 4, 0xF4EEE4);
+  b.Box(-4, 0, 70, 84, 6, 0x4FA88A);
+  b.Box(-34, 0, 8, 84, 2, 0x3E8A70);
+  b.Box(2, -16, 40, 12, 3, 0xFFF3D6);
+}
+void Stick(Brush& b) {
+  b.Box(0, 0, 14, 90, 7, 0xE3B27A);
+  b.Line({0, -36, 0, 36}, 2, 0xC8935A);
+}
+void Button(Brush& b) {
+  b.Circle(0, 0, 40, 0x9B6BD3);
+  b.Ring(0, 0, 31, 3, 0x7E52B8);
+  for (auto [hx, hy] : {std::pair{-9, -9}, {9, -9}, {-9, 9}, {9, 9}}) b.Circle(hx, hy, 5, 0xF4EEE4);
+}
+void Hat(Brush& b) {
+  b.Blob({-38, 20, -40, -40, 0, -40, 40, -40, 38, 20, 0, 20, -38, 20}, 0x4A90D9);
+  b.Box(0, 22, 84, 16, 8, 0x3A78BD);
+  b.Circle(0, -38, 9, Palette::kWhite);
+}
+void Sock(Brush& b) {
+  b.Poly({-14, -44, 18, -44, 18, 16, 4, 40, -28, 40, -36, 26, -14, 8}, 0xF48FB1);
+  b.Box(2, -38, 32, 12, 0, Palette::kWhite);
+  b.Box(2, -20, 32, 6, 0, 0xE8609A);
+}
+void Cup(Brush& b) {
+  b.Ring(30, 0, 14, 6, 0x4FC3C7);
+  b.Poly({-36, -30, 30, -30, 24, 36, -30, 36}, 0x4FC3C7);
+  b.Box(-3, -26, 62, 6, 3, Palette::kWhite, 0.45);
+}
+void Spoon(Brush& b) {
+  b.Line({4, -6, 36, 42}, 7, 0xB7C2CC);
+  b.Oval(-10, -24, 18, 24, 0xB7C2CC);
+  b.Oval(-14, -28, 6, 10, Palette::kWhite, 0.5);
+}
+void CoinThing(Brush& b) {
+  b.Circle(0, 0, 40, 0xE0A92E);
+  b.Circle(0, 0, 34, Palette::kGold);
+  b.Ring(0, 0, 26, 3, 0xE0A92E);
+}
+
+using Draw = void (*)(Brush&);
+
+const std::map<std::string, Draw>& Drawings() {
+  static const std::map<std::string, Draw> all = {
+      {"apple", Apple},     {"pear", Pear},       {"plum", Plum},       {"banana", Banana},
+      {"orange", Orange},   {"strawberry", Strawberry}, {"cherry", Cherry}, {"egg", Egg},
+      {"cake", Cake},       {"bun", Bun},         {"sweet", Sweet},     {"lollipop", Lollipop},
+      {"candle", Candle},   {"cat", Cat},         {"dog", Dog},         {"fish", Fish},
+      {"duck", Duck},       {"bird", Bird},       {"bee", Bee},         {"butterfly", Butterfly},
+      {"frog", Frog},       {"ladybird", Ladybird}, {"cow", Cow},       {"pig", Pig},
+      {"hen", Hen},         {"flower", Flower},   {"daisy", Daisy},     {"tulip", Tulip},
+      {"leaf", Leaf},       {"shell", Shell},     {"star", Star},       {"sun", Sun},
+      {"moon", Moon},       {"spot", Spot},       {"car", Car},         {"bus", Bus},
+      {"train", Train},     {"boat", Boat},       {"ball", Ball},       {"balloon", Balloon},
+      {"kite", Kite},       {"doll", Doll},       {"teddy", Teddy},     {"drum", Drum},
+      {"cube", Cube},       {"bead", Bead},       {"marble", Marble},   {"counter", Counter},
+      {"dot", Dot},         {"", Dot},            {"pen", Pen},         {"pencil", Pencil},
+      {"crayon", Crayon},   {"book", Book},       {"stick", Stick},     {"button", Button},
+      {"hat", Hat},         {"sock", Sock},       {"cup", Cup},         {"spoon", Spoon},
+      {"coin", CoinThing},
+  };
+  return all;
+}
+
+}  // namespace
+
+bool DrawThing(rt::Graphics& g, const std::string& name, double cx, double cy, double side) {
+  auto it = Drawings().find(name);
+  if (it == Drawings().end()) return false;
+  Brush b{g, cx, cy, side / 100};
+  it->second(b);
+  return true;
+}
+
+void DrawCoin(rt::Graphics& g, double cx, double cy, double side) { DrawThing(g, "coin", cx, cy, side); }
+
+bool DrawShape(rt::Graphics& g, const std::string& shape, const Box& box, uint32_t colour) {
+  const double s = std::min(box.w, box.h) * 0.9;
+  const double cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+  const uint32_t edge = 0x5A6672;
+  g.LineStyle(std::max(2.0, s * 0.03), edge);
+  g.BeginFill(colour);
+  if (shape == "circle") {
+    g.DrawCircle(cx, cy, s / 2 - s * 0.02);
+  } else if (shape == "square") {
+    g.DrawRoundRect(cx - s * 0.45, cy - s * 0.45, s * 0.9, s * 0.9, s * 0.06);
+  } else if (shape == "triangle") {
+    g.MoveTo(cx, cy - s * 0.45);
+    g.LineTo(cx + s * 0.48, cy + s * 0.4);
+    g.LineTo(cx - s * 0.48, cy + s * 0.4);
+    g.LineTo(cx, cy - s * 0.45);
+  } else if (shape == "rectangle") {
+    const double rw = std::min(box.w * 0.9, s * 1.6), rh = rw * 0.55;
+    g.DrawRoundRect(cx - rw / 2, cy - rh / 2, rw, rh, s * 0.05);
+  } else {
+    g.EndFill();
+    g.NoLine();
+    return false;
+  }
+  g.EndFill();
+  g.NoLine();
+  return true;
+}
+
+Box DrawHolder(rt::Graphics& g, const std::string& name, const Box& box) {
+  const double x = box.x, y = box.y, w = box.w, h = box.h;
+  auto fill = [&](uint32_t c, double a = 1) {
+    g.NoLine();
+    g.BeginFill(c, a);
+  };
+  if (name == "plate") {
+    fill(0xD9E2EA);
+    g.DrawEllipse(x, y + h * 0.1, w, h * 0.8);
+    g.EndFill();
+    fill(Palette::kWhite);
+    g.DrawEllipse(x + w * 0.08, y + h * 0.17, w * 0.84, h * 0.66);
+    g.EndFill();
+    return {x + w * 0.2, y + h * 0.25, w * 0.6, h * 0.5};
+  }
+  if (name == "box" || name == "purse" || name == "bag") {
+    const uint32_t c = name == "box" ? 0xD8A872 : name == "purse" ? 0xF48FB1 : 0xE9D3AE;
+    const uint32_t inner = name == "box" ? 0xF2D8B3 : name == "purse" ? 0xFCD6E3 : 0xF7EAD3;
+    const double top = name == "box" ? 0.04 : 0.16;
+    fill(c);
+    g.DrawRoundRect(x, y + h * top, w, h * (1 - top), std::min(w, h) * 0.08);
+    g.EndFill();
+    fill(inner);
+    g.DrawRoundRect(x + w * 0.06, y + h * (top + 0.06), w * 0.88, h * (0.88 - top), std::min(w, h) * 0.05);
+    g.EndFill();
+    if (name == "purse") {
+      fill(Palette::kGold);
+      g.DrawCircle(x + w * 0.5, y + h * 0.12, std::min(w, h) * 0.06);
+      g.EndFill();
+    } else if (name == "bag") {
+      g.LineStyle(std::max(2.0, h * 0.025), 0xB08A5A);
+      g.MoveTo(x + w * 0.35, y + h * 0.16);
+      g.CurveTo(x + w * 0.5, y, x + w * 0.65, y + h * 0.16);
+      g.NoLine();
+    }
+    return {x + w * 0.1, y + h * (top + 0.1), w * 0.8, h * (0.8 - top)};
+  }
+  if (name == "jar") {
+    fill(0x8D6E4A);
+    g.DrawRoundRect(x + w * 0.15, y, w * 0.7, h * 0.12, h * 0.03);
+    g.EndFill();
+    fill(kGlass, 0.55);
+    g.DrawRoundRect(x + w * 0.05, y + h * 0.1, w * 0.9, h * 0.9, std::min(w, h) * 0.14);
+    g.EndFill();
+    return {x + w * 0.12, y + h * 0.2, w * 0.76, h * 0.72};
+  }
+  if (name == "basket") {
+    g.LineStyle(std::max(3.0, h * 0.04), 0xB07A4F);
+    g.MoveTo(x + w * 0.15, y + h * 0.45);
+    g.CurveTo(x + w * 0.5, y - h * 0.1, x + w * 0.85, y + h * 0.45);
+    g.NoLine();
+    fill(0xD8A872);
+    g.MoveTo(x, y + h * 0.4);
+    g.LineTo(x + w, y + h * 0.4);
+    g.LineTo(x + w * 0.88, y + h);
+    g.LineTo(x + w * 0.12, y + h);
+    g.LineTo(x, y + h * 0.4);
+    g.EndFill();
+    return {x + w * 0.14, y + h * 0.46, w * 0.72, h * 0.48};
+  }
+  if (name == "tower" || name == "train") {
+    // A base under a tower, a track under a train.
+    fill(name == "tower" ? 0xB7C2CC : 0x8D6E4A);
+    g.DrawRoundRect(x, y + h * 0.94, w, h * 0.06, h * 0.03);
+    g.EndFill();
+    return {x, y, w, h * 0.92};
+  }
+  if (name == "cake") {
+    fill(0xF2A7C3);
+    g.DrawRoundRect(x, y + h * 0.45, w, h * 0.55, std::min(w, h) * 0.06);
+    g.EndFill();
+    fill(0xFFF3F7);
+    g.DrawRoundRect(x, y + h * 0.42, w, h * 0.14, h * 0.07);
+    g.EndFill();
+    return {x + w * 0.04, y, w * 0.92, h * 0.42};
+  }
+  if (name == "ladybird") {
+    const double s = std::min(w, h), cx = x + w / 2, cy = y + h / 2;
+    fill(kInk);
+    g.DrawEllipse(cx - s * 0.2, y + h / 2 - s * 0.5, s * 0.4, s * 0.24);
+    g.EndFill();
+    fill(0xE5433F);
+    g.DrawCircle(cx, cy + s * 0.05, s * 0.44);
+    g.EndFill();
+    return {cx - s * 0.3, cy - s * 0.22, s * 0.6, s * 0.56};
+  }
+  // A plain tray for any other holder.
+  fill(0xE6EEFB);
+  g.DrawRoundRect(x, y, w, h, std::min(w, h) * 0.08);
+  g.EndFill();
+  return {x + w * 0.08, y + h * 0.08, w * 0.84, h * 0.84};
+}
+
+namespace {
+
+// The grid of `cols` x `rows` cells of side `cell`, centred in the box.
+std::vector<Cell> Grid(int count, int cols, int rows, double cell, const Box& box, double fill) {
+  std::vector<Cell> out;
+  const double x0 = box.x + (box.w - cols * cell) / 2, y0 = box.y + (box.h - rows * cell) / 2;
+  for (int i = 0; i < count; ++i) {
+    const int r = i / cols, c = i % cols;
+    out.push_back({x0 + (c + 0.5) * cell, y0 + (r + 0.5) * cell, cell * fill});
+  }
+  return out;
+}
+
+// The largest square cells that hold `count` in rows.
+std::pair<int, int> BestGrid(int count, const Box& box) {
+  int bestCols = count, bestRows = 1;
+  double best = 0;
+  for (int rows = 1; rows <= count; ++rows) {
+    const int cols = (count + rows - 1) / rows;
+    const double cell = std::min(box.w / cols, box.h / rows);
+    if (cell > best + 1e-9) {
+      best = cell;
+      bestCols = cols;
+      bestRows = rows;
+    }
+  }
+  return {bestCols, bestRows};
+}
+
+}  // namespace
+
+std::vector<Cell> CountCells(int count, catalogue::Arrangement a, const Box& box, std::vector<Box>* frames) {
+  using A = catalogue::Arrangement;
+  std::vector<Cell> out;
+  if (count <= 0 || box.w <= 0 || box.h <= 0) return out;
+  if (a == A::Dice && count <= 6) {
+    // Pips on a 3 x 3 grid.
+    static const int pips[6][6][2] = {{{1, 1}},
+                                      {{0, 0}, {2, 2}},
+                                      {{0, 0}, {1, 1}, {2, 2}},
+                                      {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+                                      {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
+                                      {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}}};
+    const double cell = std::min(box.w, box.h) / 3;
+    const double x0 = box.x + box.w / 2 - 1.5 * cell, y0 = box.y + box.h / 2 - 1.5 * cell;
+    for (int i = 0; i < count; ++i)
+      out.push_back({x0 + (pips[count - 1][i][0] + 0.5) * cell, y0 + (pips[count - 1][i][1] + 0.5) * cell, cell * 0.8});
+    return out;
+  }
+  if (a == A::TenFrame) {
+    const int n = (count + 9) / 10;
+    // Frames one under another, or side by side, whichever gives larger cells.
+    const double gap = 0.4;
+    const double down = std::min(box.w / 5, box.h / (2 * n + gap * (n - 1)));
+    const double across = std::min(box.w / (5 * n + gap * (n - 1)), box.h / 2);
+    const bool sideBySide = across > down;
+    const double cell = std::max(down, across);
+    const double fw = sideBySide ? cell * (5 * n + gap * (n - 1)) : cell * 5;
+    const double fh = sideBySide ? cell * 2 : cell * (2 * n + gap * (n - 1));
+    const double x0 = box.x + (box.w - fw) / 2, y0 = box.y + (box.h - fh) / 2;
+    for (int f = 0; f < n; ++f) {
+      const double fx = sideBySide ? x0 + f * cell * (5 + gap) : x0;
+      const double fy = sideBySide ? y0 : y0 + f * cell * (2 + gap);
+      if (frames) frames->push_back({fx, fy, cell * 5, cell * 2});
+      for (int i = 0; i < 10 && f * 10 + i < count; ++i)
+        out.push_back({fx + (i % 5 + 0.5) * cell, fy + (i / 5 + 0.5) * cell, cell * 0.78});
+    }
+    return out;
+  }
+  if (a == A::Groups) {
+    const int rows = (count + 9) / 10;
+    const double cell = std::min(box.w / 10, box.h / rows);
+    out = Grid(count, 10, rows, cell, box, 0.8);
+    if (frames) {
+      const double x0 = box.x + (box.w - 10 * cell) / 2, y0 = box.y + (box.h - rows * cell) / 2;
+      for (int r = 0; r < count / 10; ++r) frames->push_back({x0, y0 + r * cell, cell * 10, cell});
+    }
+    return out;
+  }
+  auto [cols, rows] = BestGrid(count, box);
+  const double cell = std::min(box.w / cols, box.h / rows);
+  if (a != A::Scattered) return Grid(count, cols, rows, cell, box, 0.86);
+  // Loosely spread: each thing a little off its cell's centre, smaller than
+  // the cell by more than twice the shift, so that none touch.
+  out = Grid(count, cols, rows, cell, box, 0.7);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double jx = std::sin(static_cast<double>(i) * 12.9898) * 0.1, jy = std::cos(static_cast<double>(i) * 78.233) * 0.1;
+    out[i].cx += jx * cell;
+    out[i].cy += jy * cell;
+  }
+  return out;
+}
+
+}  // namespace vocab
+
+// ---- placing a picture
+
+namespace {
+
+using catalogue::Picture;
+using vocab::Box;
+using K = Picture::Kind;
+
+class Placer {
+ public:
+  Placer(MovieBuilder& b, std::string clip, std::string prefix) : b_(b), clip_(std::move(clip)), prefix_(std::move(prefix)) {}
+
+  void Draw(const catalogue::Picture& p, const Box& box) {
+    switch (p.kind) {
+      case K::Text: Words(p.text, box); break;
+      case K::Things: Things(p, box); break;
+      case K::Numeral: NumeralOf(p, box); break;
+      case K::Sign: SignOf(p, box); break;
+      case K::Shape: {
+        rt::Graphics g;
+        static const std::map<std::string, uint32_t> colours = {
+            {"circle", 0xF7C948}, {"square", 0x6FB1E8}, {"triangle", 0x7BC67B}, {"rectangle", 0xF48FB1}};
+        auto it = colours.find(p.thing);
+        if (!vocab::DrawShape(g, p.thing, box, it != colours.end() ? it->second : 0xB7C2CC)) return Words(p.thing, box);
+        Shape("shape", std::move(g));
+        break;
+      }
+      case K::Colour: {
+        rt::Graphics g;
+        const double r = std::min(box.w, box.h) * 0.42;
+        g.NoLine();
+        g.BeginFill(Palette::kWhite);
+        g.DrawCircle(box.x + box.w / 2, box.y + box.h / 2, r);
+        g.EndFill();
+        g.BeginFill(p.colour);
+        g.DrawCircle(box.x + box.w / 2, box.y + box.h / 2, r * 0.84);
+        g.EndFill();
+        Shape("colour", std::move(g));
+        break;
+      }
+      case K::Card: Card(p, box); break;
+      case K::Token: {
+        const double s = std::min(box.w, box.h);
+        const Box coin{box.x + (box.w - s) / 2, box.y + (box.h - s) / 2, s, s};
+        Thing("coin", coin.x + s / 2, coin.y + s / 2, s);
+        Text(std::to_string(p.value), {coin.x + s * 0.2, coin.y + s * 0.25, s * 0.6, s * 0.5}, 0x7A5200);
+        break;
+      }
+      case K::Region: {
+        rt::Graphics g;
+        g.LineStyle(std::max(2.0, std::min(box.w, box.h) * 0.03), 0x9AA6B2);
+        g.BeginFill(Palette::kWhite);
+        g.DrawRoundRect(box.x + 2, box.y + 2, box.w - 4, box.h - 4, std::min(box.w, box.h) * 0.2);
+        g.EndFill();
+        g.NoLine();
+        Shape("region", std::move(g));
+        break;
+      }
+      case K::Container: {
+        rt::Graphics g;
+        const Box inner = vocab::DrawHolder(g, p.holder, box);
+        Shape("holder", std::move(g));
+        if (!p.parts.empty()) Draw(p.parts[0], inner);
+        break;
+      }
+    }
+  }
+
+ private:
+  std::string Unique(const std::string& what) {
+    for (int i = 0;; ++i) {
+      std::string k = prefix_ + "_" + what + std::to_string(i);
+      if (!b_.Has(k)) return k;
+    }
+  }
+  void Shape(const std::string& what, rt::Graphics g) {
+    if (g.IsEmpty()) return;
+    const std::string kind = Unique(what);
+    b_.AddShape(kind, std::move(g));
+    b_.Place(clip_, kind, "", MovieBuilder::At(0, 0)).mouseEnabled = false;
+  }
+  // One drawing per thing, drawn once at 100 and placed scaled.
+  void Thing(const std::string& name, double cx, double cy, double side) {
+    const std::string kind = prefix_ + "_thing_" + (name.empty() ? "dot" : name);
+    if (!b_.Has(kind)) {
+      rt::Graphics g;
+      vocab::DrawThing(g, name, 0, 0, 100);
+      b_.AddShape(kind, std::move(g));
+    }
+    b_.Place(clip_, kind, "", MovieBuilder::At(cx, cy, side / 100)).mouseEnabled = false;
+  }
+  void Text(const std::string& text, const Box& box, uint32_t colour = Palette::kInk, bool multiline = false) {
+    if (text.empty() || box.w <= 0 || box.h <= 0) return;
+    const double chars = multiline ? std::max(1.0, std::sqrt(static_cast<double>(text.size()) * 2.2))
+                                   : static_cast<double>(text.size());
+    double size = std::min(box.h * (multiline ? 0.3 : 0.72), box.w / (0.62 * chars));
+    size = std::max(12.0, std::min(size, 140.0));
+    const std::string kind = Unique("text");
+    b_.AddText(kind, text, MovieBuilder::Bold(size, colour), box.w, box.h, multiline);
+    b_.Place(clip_, kind, "", MovieBuilder::At(box.x, box.y)).mouseEnabled = false;
+  }
+  void CardFace(const Box& box, uint32_t face = Palette::kWhite) {
+    rt::Graphics g;
+    g.NoLine();
+    g.BeginFill(Palette::kShadow, 0.12);
+    g.DrawRoundRect(box.x, box.y + 4, box.w, box.h - 4, std::min(box.w, box.h) * 0.12);
+    g.EndFill();
+    g.BeginFill(face);
+    g.DrawRoundRect(box.x, box.y, box.w, box.h - 4, std::min(box.w, box.h) * 0.12);
+    g.EndFill();
+    Shape("card", std::move(g));
+  }
+  void Words(const std::string& text, const Box& box) {
+    CardFace(box, 0xFFFBF0);
+    Text(text, {box.x + box.w * 0.06, box.y + box.h * 0.06, box.w * 0.88, box.h * 0.88}, Palette::kInk, true);
+  }
+  void Things(const catalogue::Picture& p, const Box& box) {
+    int n = p.count;
+    catalogue::Arrangement a = p.arrangement;
+    if (n <= 0) {  // some, not counted
+      n = 3;
+      a = catalogue::Arrangement::Scattered;
+    }
+    std::vector<Box> frames;
+    const std::vector<vocab::Cell> cells = vocab::CountCells(n, a, box, &frames);
+    if (!frames.empty()) {
+      rt::Graphics g;
+      for (const Box& f : frames) {
+        g.LineStyle(std::max(2.0, f.h * 0.03), 0x9AA6B2);
+        g.BeginFill(Palette::kWhite, 0.7);
+        g.DrawRoundRect(f.x, f.y, f.w, f.h, f.h * 0.08);
+        g.EndFill();
+        if (a == catalogue::Arrangement::TenFrame) {
+          for (int c = 1; c < 5; ++c) {
+            g.MoveTo(f.x + f.w * c / 5, f.y);
+            g.LineTo(f.x + f.w * c / 5, f.y + f.h);
+          }
+          g.MoveTo(f.x, f.y + f.h / 2);
+          g.LineTo(f.x + f.w, f.y + f.h / 2);
+        }
+        g.NoLine();
+      }
+      Shape("frame", std::move(g));
+    }
+    for (const vocab::Cell& c : cells) Thing(p.thing, c.cx, c.cy, c.side);
+  }
+  void NumeralOf(const catalogue::Picture& p, const Box& box) {
+    const std::string digits = p.value < 0 ? "" : std::to_string(p.value);
+    if (catalogue::FindThing(p.label)) {
+      // The thing above, its number below.
+      const double s = std::min(box.w, box.h * 0.64);
+      Thing(catalogue::FindThing(p.label)->name, box.x + box.w / 2, box.y + s / 2, s);
+      Text(digits, {box.x, box.y + box.h * 0.64, box.w, box.h * 0.36});
+      return;
+    }
+    Tile(box);
+    Text(digits, Inset(box, 0.1));
+  }
+  void SignOf(const catalogue::Picture& p, const Box& box) {
+    if (p.sign == 0) return Tile(box, true);
+    if (!p.label.empty()) Tile(box);
+    Text(std::string(1, p.sign), Inset(box, 0.1));
+  }
+  void Tile(const Box& box, bool empty = false) {
+    const double s = std::min(box.w, box.h);
+    const Box t{box.x + (box.w - s) / 2, box.y + (box.h - s) / 2, s, s};
+    rt::Graphics g;
+    g.LineStyle(std::max(2.0, s * 0.04), empty ? 0x9AA6B2 : 0x6FA8E8);
+    g.BeginFill(Palette::kWhite, empty ? 0.5 : 1);
+    g.DrawRoundRect(t.x + s * 0.04, t.y + s * 0.04, s * 0.92, s * 0.92, s * 0.16);
+    g.EndFill();
+    g.NoLine();
+    Shape("tile", std::move(g));
+  }
+  static Box Inset(const Box& b, double f) { return {b.x + b.w * f, b.y + b.h * f, b.w * (1 - 2 * f), b.h * (1 - 2 * f)}; }
+  void Card(const catalogue::Picture& p, const Box& box) {
+    CardFace(box);
+    const Box in = Inset(box, 0.07);
+    if (p.parts.empty()) return;
+    const size_t n = p.parts.size();
+    if (p.join == " and " && n == 2) {
+      // Two groups side by side (one above the other on a tall card), a
+      // line between them.
+      const bool across = in.w >= in.h;
+      const Box a = across ? Box{in.x, in.y, in.w * 0.46, in.h} : Box{in.x, in.y, in.w, in.h * 0.46};
+      const Box c = across ? Box{in.x + in.w * 0.54, in.y, in.w * 0.46, in.h} : Box{in.x, in.y + in.h * 0.54, in.w, in.h * 0.46};
+      rt::Graphics g;
+      g.LineStyle(std::max(2.0, std::min(in.w, in.h) * 0.02), 0xC9D2DB);
+      if (across) {
+        g.MoveTo(in.x + in.w / 2, in.y);
+        g.LineTo(in.x + in.w / 2, in.y + in.h);
+      } else {
+        g.MoveTo(in.x, in.y + in.h / 2);
+        g.LineTo(in.x + in.w, in.y + in.h / 2);
+      }
+      g.NoLine();
+      Shape("line", std::move(g));
+      Draw(p.parts[0], a);
+      Draw(p.parts[1], c);
+      return;
+    }
+    if (n == 1) return Draw(p.parts[0], in);
+    // A sentence: its terms in equal cells along the card.
+    const double cw = in.w / static_cast<double>(n);
+    for (size_t i = 0; i < n; ++i) {
+      const catalogue::Picture& t = p.parts[i];
+      const Box cell{in.x + cw * static_cast<double>(i), in.y, cw, in.h};
+      const std::string text = t.kind == K::Sign ? std::string(1, t.sign ? t.sign : '?')
+                               : t.kind == K::Numeral ? (t.value < 0 ? "_" : std::to_string(t.value))
+                                                      : "";
+      if (!text.empty()) Text(text, cell);
+      else Draw(t, cell);
+    }
+  }
+
+  MovieBuilder& b_;
+  std::string clip_, prefix_;
+};
+
+}  // namespace
+
+void AddPicture(MovieBuilder& b, const std::string& clipKind, const std::string& prefix, const catalogue::Picture& p,
+                double x, double y, double w, double h) {
+  Placer(b, clipKind, prefix).Draw(p, {x, y, w, h});
+}
+
+}  // namespace content

@@ -1,0 +1,52 @@
+#pragma once
+
+// The drawn vocabulary: one drawing per thing that the lessons count,
+// compare, sort, colour, link and build, and the placing of a catalogue
+// picture (counted things laid out so that a child can count them, numerals,
+// signs, shapes, colours, cards, coins, holders) into a box of a clip.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Codes/Catalogue/Picture.h"
+#include "content/MovieBuilder.h"
+#include "runtime/Graphics.h"
+
+namespace content {
+
+namespace vocab {
+
+// Draws the thing `name` (a catalogue vocabulary thing) inside the square of
+// side `side` centred on (cx, cy). False, and nothing drawn, for a name the
+// vocabulary does not have.
+bool DrawThing(rt::Graphics& g, const std::string& name, double cx, double cy, double side);
+// The holder `name` (plate, box, bag, ...) in the box (x, y, w, h); returns
+// the part of the box where what it holds goes.
+struct Box {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+Box DrawHolder(rt::Graphics& g, const std::string& name, const Box& box);
+// circle, square, triangle, rectangle, flat in `colour`.
+bool DrawShape(rt::Graphics& g, const std::string& shape, const Box& box, uint32_t colour);
+// A coin, without its number.
+void DrawCoin(rt::Graphics& g, double cx, double cy, double side);
+
+// The cells in which `count` things go inside `box`, by arrangement: equal
+// squares that do not overlap, centred in the box; `frames` receives the
+// outlines of ten-frames and boxes of ten to draw behind them.
+struct Cell {
+  double cx = 0, cy = 0, side = 0;
+};
+std::vector<Cell> CountCells(int count, catalogue::Arrangement a, const Box& box, std::vector<Box>* frames = nullptr);
+
+}  // namespace vocab
+
+// Places the drawing of `p` fitted into the box (x, y, w, h) of the clip kind
+// `clipKind`: shapes, and text fields for numerals, signs and words. The
+// kinds it adds are named from `prefix`; nothing it places takes the pointer.
+// Each counted thing is a placement of its own (named "" like the rest).
+void AddPicture(MovieBuilder& b, const std::string& clipKind, const std::string& prefix, const catalogue::Picture& p,
+                double x, double y, double w, double h);
+
+}  // namespace content

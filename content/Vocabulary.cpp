@@ -772,9 +772,10 @@ class Placer {
       }
       case K::Region: {
         rt::Graphics g;
-        g.LineStyle(std::max(2.0, std::min(box.w, box.h) * 0.03), 0x9AA6B2);
+        const double t = std::max(2.0, std::min(box.w, box.h) * 0.03);
+        g.LineStyle(t, 0x9AA6B2);
         g.BeginFill(Palette::kWhite);
-        g.DrawRoundRect(box.x + 2, box.y + 2, box.w - 4, box.h - 4, std::min(box.w, box.h) * 0.2);
+        g.DrawRoundRect(box.x + t, box.y + t, box.w - 2 * t, box.h - 2 * t, std::min(box.w, box.h) * 0.2);
         g.EndFill();
         g.NoLine();
         Shape("region", std::move(g));

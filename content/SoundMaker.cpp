@@ -4,10 +4,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -79,11 +81,11 @@ std::string Quoted(const std::string& s) {
   return q + "\"";
 }
 
-// The "RMS lev dB" figure of sox's stats, or NaN.
-double RmsDb(const std::string& stats) {
-  size_t at = stats.find("RMS lev dB");
+// A figure of sox's stats ("RMS lev dB", "Pk lev dB"), or NaN.
+double Stat(const std::string& stats, const std::string& name) {
+  size_t at = stats.find(name);
   if (at == std::string::npos) return NAN;
-  const char* p = stats.c_str() + at + 10;
+  const char* p = stats.c_str() + at + name.size();
   char* end = nullptr;
   double v = std::strtod(p, &end);
   return end == p ? NAN : v;
@@ -335,14 +337,16 @@ std::string SoundMaker::Run(const SoundRecipe& recipe, const Voice& v, int slot,
              (out.empty() ? "" : ": " + out);
     }
     if (cmd.back() == "stats") {
-      double rms = RmsDb(ReadText(log));
-      if (!std::isfinite(rms) || SoundRecipe::kLoudnessDb - rms > 50) {
+      std::string stats = ReadText(log);
+      double rms = Stat(stats, "RMS lev dB"), peak = Stat(stats, "Pk lev dB");
+      if (!std::isfinite(rms) || !std::isfinite(peak) || SoundRecipe::kLoudnessDb - rms > 50) {
         voiceFailed = recipe.source == SoundRecipe::Source::Speech;
         return recipe.path + ": " + (recipe.source == SoundRecipe::Source::Speech ? v.Describe() : "sox") +
                " made only silence";
       }
       char buf[32];
-      std::snprintf(buf, sizeof buf, "%.2f", SoundRecipe::kLoudnessDb - rms);
+      std::snprintf(buf, sizeof buf, "%.2f",
+                    std::min(SoundRecipe::kLoudnessDb - rms, -SoundRecipe::kHeadroomDb - peak));
       gain = buf;
     }
   }
@@ -383,14 +387,35 @@ std::string SoundMaker::MakeOne(const SoundRecipe& recipe, int slot, Festival& f
 SoundMaker::Result SoundMaker::Make(const std::vector<SoundRecipe>& sounds) const {
   Result r;
   std::vector<size_t> todo;
-  for (size_t i = 0; i < sounds.size(); ++i) {
-    std::string path = (fs::path(outDir_) / sounds[i].path).string();
-    if (ReadStamp(path) == sounds[i].Stamp(sounds[i].SpokenBy(voice_))) ++r.kept;
-    else todo.push_back(i);
-  }
+  auto findTodo = [&] {
+    r.kept = 0;
+    todo.clear();
+    for (size_t i = 0; i < sounds.size(); ++i) {
+      std::string path = (fs::path(outDir_) / sounds[i].path).string();
+      if (ReadStamp(path) == sounds[i].Stamp(sounds[i].SpokenBy(voice_))) ++r.kept;
+      else todo.push_back(i);
+    }
+  };
+  findTodo();
   if (todo.empty()) return r;
+  // Two runs on one working folder (two builds at once) would overwrite each
+  // other's working files: the second waits for the first, then looks again
+  // at what is left to make.
   std::error_code ec;
   fs::create_directories(workDir_, ec);
+  int lock = open((workDir_ + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock >= 0) {
+    while (flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  struct Unlock {
+    int fd;
+    ~Unlock() {
+      if (fd >= 0) close(fd);
+    }
+  } unlock{lock};
+  findTodo();
+  if (todo.empty()) return r;
   std::vector<std::string> errors(todo.size());
   std::atomic<size_t> next{0};
   Shared shared;

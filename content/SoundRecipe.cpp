@@ -125,9 +125,9 @@ std::vector<std::vector<std::string>> SoundRecipe::Commands(const Voice& v) cons
   if (pitchCents != 0) trim.insert(trim.end(), {"pitch", std::to_string(pitchCents)});
   trim.insert(trim.end(), {"rate", "22050", "stats"});
   c.push_back(trim);
-  // Bring it to the volume's loudness (the limiter keeps peaks below full
-  // scale) and pad it: the click stays unpadded, as it answers a touch.
-  std::vector<std::string> level = {"sox", "{trim}", "{wav}", "gain", "-l", "{gain}"};
+  // Bring it to the volume's loudness and pad it: the click stays unpadded,
+  // as it answers a touch.
+  std::vector<std::string> level = {"sox", "{trim}", "{wav}", "gain", "{gain}"};
   if (speech) level.insert(level.end(), {"pad", Number(kPaddingSeconds), Number(kPaddingSeconds)});
   c.push_back(level);
   c.push_back({"lame", "--quiet", "-m", "m", "-b", "48", "-q", "5", "--id3v1-only", "--tc", "{stamp}", "{wav}", "{mp3}"});
@@ -146,6 +146,7 @@ std::string SoundRecipe::Stamp(const Voice& v) const {
   };
   mix(kRecipeVersion);
   mix(Number(kLoudnessDb));
+  mix(Number(kHeadroomDb));
   if (source == Source::Speech) mix(v.Describe());
   for (const auto& cmd : Commands(v))
     for (const auto& arg : cmd) mix(arg);

@@ -44,8 +44,10 @@ struct SoundRecipe {
   int pitchCents = 0;
 
   // The loudness every sound is brought to: the RMS level of the trimmed
-  // sound, in dB below full scale.
+  // sound, in dB below full scale; a sound whose peaks would then come
+  // closer to full scale than kHeadroomDb is made as loud as they allow.
   static constexpr double kLoudnessDb = -21.0;
+  static constexpr double kHeadroomDb = 1.0;
   // Silence before and after every spoken sound, in seconds.
   static constexpr double kPaddingSeconds = 0.15;
 

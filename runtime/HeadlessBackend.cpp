@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "Renderer.h"
@@ -88,12 +89,28 @@ bool HeadlessBackend::SavePng(const std::string& path) {
   return Render().SavePng(path);
 }
 
-bool HeadlessBackend::Shot(const std::string& file) {
-  return SavePng((std::filesystem::path(shotsDir_.empty() ? "." : shotsDir_) / file).string());
+std::string HeadlessBackend::InShots(const std::string& file) const {
+  return (std::filesystem::path(shotsDir_.empty() ? "." : shotsDir_) / file).string();
+}
+
+bool HeadlessBackend::Shot(const std::string& file) { return SavePng(InShots(file)); }
+
+bool HeadlessBackend::Write(const std::string& file, const std::string& text) {
+  namespace fs = std::filesystem;
+  fs::path p(InShots(file));
+  std::error_code ec;
+  if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
 }
 
 int HeadlessBackend::Run(std::vector<ScriptCommand> commands) {
-  ScriptRunner runner(stage_, std::move(commands), [this](const std::string& file) { return Shot(file); });
+  ScriptHooks hooks{.shot = [this](const std::string& file) { return Shot(file); },
+                    .write = [this](const std::string& file, const std::string& text) { return Write(file, text); },
+                    .screens = screens_};
+  ScriptRunner runner(stage_, std::move(commands), std::move(hooks));
   Frame();
   while (!runner.Done() && !stage_.QuitRequested()) {
     runner.Step();

@@ -48,10 +48,16 @@ class HeadlessBackend {
   // Renders the current frame and writes it to shotsDir/`file`. False when
   // the file cannot be written.
   bool Shot(const std::string& file);
+  // Writes `text` to shotsDir/`file` (folders made when missing). False when
+  // the file cannot be written.
+  bool Write(const std::string& file, const std::string& text);
   // Renders the current frame and writes it to `path`.
   bool SavePng(const std::string& path);
   // The current frame, rendered (one pixel per stage unit).
   const Renderer& Render();
+
+  // The screens a script run looks into, front-most first (ScriptScreens).
+  void SetScreens(ScriptScreens screens) { screens_ = std::move(screens); }
 
   // Runs a script: after one start-up frame, one script step and then one
   // frame, until the script ends or fails or the program quits. Returns the
@@ -60,12 +66,14 @@ class HeadlessBackend {
 
  private:
   void MoveTo(double x, double y);
+  std::string InShots(const std::string& file) const;
 
   Stage& stage_;
   std::string shotsDir_;
   HeadlessSound sound_;
   SoundSystem* previousSound_;
   std::unique_ptr<Renderer> renderer_;
+  ScriptScreens screens_;
   double fps_ = 0;          // frame rate the clock counts in
   double clockBase_ = 0;    // stage time when counting started
   double clockAt_ = -1;     // stage time after the last frame

@@ -6,8 +6,14 @@
 #include <iostream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "Holder.h"
 #include "Log.h"
+#include "MovieContext.h"
+#include "MovieData.h"
 #include "Stage.h"
+#include "TextField.h"
 
 namespace rt {
 
@@ -47,11 +53,12 @@ bool ToTarget(const std::string& w, std::string& target) {
   return true;
 }
 
-bool EndsWithPng(const std::string& s) {
-  if (s.size() <= 4) return false;
-  std::string ext = s.substr(s.size() - 4);
-  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return ext == ".png";
+// Whether `s` is a file name ending with `ext` (lower case), in any case.
+bool EndsWith(const std::string& s, const std::string& ext) {
+  if (s.size() <= ext.size()) return false;
+  std::string end = s.substr(s.size() - ext.size());
+  for (char& ch : end) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return end == ext;
 }
 
 // Parses one non-blank line; returns an error text, empty when it is valid.
@@ -83,7 +90,13 @@ std::string ParseLine(const std::string& line, ScriptCommand& c) {
   if (op == "shot") {
     c.op = Op::Shot;
     c.text = rest;
-    if (!EndsWithPng(rest)) return "shot needs a FILE.png";
+    if (!EndsWith(rest, ".png")) return "shot needs a FILE.png";
+    return {};
+  }
+  if (op == "items") {
+    c.op = Op::Items;
+    c.text = rest;
+    if (!EndsWith(rest, ".json")) return "items needs a FILE.json";
     return {};
   }
   if (op == "log") {
@@ -103,6 +116,12 @@ bool EffectivelyVisible(const Item& it) {
   for (const Item* p = &it; p; p = p->Parent())
     if (!p->Visible()) return false;
   return true;
+}
+
+bool Within(const Item& it, const Item& ancestor) {
+  for (const Item* p = &it; p; p = p->Parent())
+    if (p == &ancestor) return true;
+  return false;
 }
 
 // Whether `it` ends the path of names `parts`: its own name is the last part,
@@ -137,7 +156,115 @@ std::vector<std::string> SplitPath(const std::string& path) {
   return parts;
 }
 
+// Index of the front-most screen holding `it`; screens.size() for none.
+size_t ScreenOf(const Item& it, const std::vector<Clip*>& screens) {
+  for (size_t i = 0; i < screens.size(); ++i)
+    if (Within(it, *screens[i])) return i;
+  return screens.size();
+}
+
+// The path of names from the root (its own name first) down to `item`.
+std::string ItemPath(const Item& item) {
+  std::string path;
+  for (const Item* p = &item; p; p = p->Parent()) path = p->Name() + (path.empty() ? "" : "/" + path);
+  return path;
+}
+
+// A screen in a report: its class, or else its path.
+std::string ScreenLabel(const Clip& screen) {
+  if (screen.Kind() && !screen.Kind()->className.empty()) return screen.Kind()->className;
+  return "'" + ItemPath(screen) + "'";
+}
+
+// Coordinates to a hundredth: enough to aim at, and stable to read.
+double Rounded(double v) { return std::round(v * 100) / 100; }
+
+std::string Number(double v) {
+  std::ostringstream s;
+  s << Rounded(v);
+  return s.str();
+}
+
+// Keys in the order a reader looks for them.
+using Json = nlohmann::ordered_json;
+
+const char* TypeName(const Item& it) {
+  switch (it.GetType()) {
+    case Item::Type::Clip:
+      return dynamic_cast<const Holder*>(&it) ? "holder" : "clip";
+    case Item::Type::Shape:
+      return "shape";
+    case Item::Type::Text:
+      return "text";
+    case Item::Type::Bitmap:
+      return "bitmap";
+  }
+  return "clip";
+}
+
+Json OrNull(const std::string& s) { return s.empty() ? Json() : Json(s); }
+
+Json ClassOf(const Item& it) {
+  auto* c = dynamic_cast<const Clip*>(&it);
+  return c && c->Kind() ? OrNull(c->Kind()->className) : Json();
+}
+
+void Describe(const Item& it, const std::string& path, Json& out) {
+  Json e;
+  e["path"] = path;
+  e["type"] = TypeName(it);
+  e["kind"] = OrNull(it.KindName());
+  e["class"] = ClassOf(it);
+  Rect b = it.GetBounds();
+  if (b.Empty()) {
+    e["bounds"] = nullptr;
+  } else {
+    e["bounds"] = {{"x", Rounded(b.x)}, {"y", Rounded(b.y)}, {"w", Rounded(b.w)}, {"h", Rounded(b.h)}};
+  }
+  e["visible"] = EffectivelyVisible(it);
+  auto* clip = dynamic_cast<const Clip*>(&it);
+  e["frame"] = clip ? Json(clip->CurrentFrame()) : Json();
+  e["frames"] = clip ? Json(clip->TotalFrames()) : Json();
+  const TextField* field = dynamic_cast<const TextField*>(&it);
+  if (!field && clip) field = dynamic_cast<const TextField*>(clip->Child("txt"));
+  e["text"] = field ? Json(field->Text()) : Json();
+  out.push_back(std::move(e));
+  if (clip)
+    for (const auto& child : clip->Children())
+      if (!child->Name().empty()) Describe(*child, path + "/" + child->Name(), out);
+}
+
+// The item a target "A/B/C" names: the topmost drawn visible match in each
+// screen in turn (front-most first), then in the whole tree.
+Item* FindTarget(Clip& root, const std::vector<Clip*>& screens, const std::string& target) {
+  const std::vector<std::string> parts = SplitPath(target);
+  for (Clip* screen : screens) {
+    if (!screen || !Within(*screen, root) || !EffectivelyVisible(*screen)) continue;
+    Item* found = nullptr;
+    FindTopmost(*screen, parts, found);
+    if (found) return found;
+  }
+  Item* found = nullptr;
+  FindTopmost(root, parts, found);
+  return found && EffectivelyVisible(*found) ? found : nullptr;
+}
+
 }  // namespace
+
+std::string ItemsJson(const Clip& top) {
+  Json items = Json::array();
+  for (const auto& child : top.Children())
+    if (!child->Name().empty()) Describe(*child, child->Name(), items);
+  // One item a line: easy to read, search and compare.
+  std::string out = "{\n";
+  out += " \"kind\": " + OrNull(top.KindName()).dump() + ",\n";
+  out += " \"class\": " + ClassOf(top).dump() + ",\n";
+  out += " \"folder\": " + (top.Movie() ? OrNull(top.Movie()->Dir()) : Json()).dump() + ",\n";
+  out += " \"items\": [";
+  for (size_t i = 0; i < items.size(); ++i) out += (i ? ",\n  " : "\n  ") + items[i].dump();
+  out += items.empty() ? "]\n}\n" : "\n ]\n}\n";
+  return out;
+}
 
 ScriptParse ParseScript(const std::string& text) {
   ScriptParse out;
@@ -182,11 +309,14 @@ bool ReadScriptFile(const std::string& path, std::vector<ScriptCommand>& out) {
   return true;
 }
 
-ScriptRunner::ScriptRunner(Stage& stage, std::vector<ScriptCommand> commands,
-                           std::function<bool(const std::string& file)> shot)
-    : stage_(stage), commands_(std::move(commands)), shot_(std::move(shot)) {
+ScriptRunner::ScriptRunner(Stage& stage, std::vector<ScriptCommand> commands, ScriptHooks hooks)
+    : stage_(stage), commands_(std::move(commands)), hooks_(std::move(hooks)) {
   done_ = commands_.empty();
 }
+
+ScriptRunner::ScriptRunner(Stage& stage, std::vector<ScriptCommand> commands,
+                           std::function<bool(const std::string& file)> shot)
+    : ScriptRunner(stage, std::move(commands), ScriptHooks{.shot = std::move(shot), .write = {}, .screens = {}}) {}
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
   std::string line = "script line " + std::to_string(c.line) + ": " + why;
@@ -196,15 +326,23 @@ void ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
   done_ = true;
 }
 
+std::vector<Clip*> ScriptRunner::Screens() const {
+  std::vector<Clip*> out;
+  if (hooks_.screens)
+    for (Clip* s : hooks_.screens())
+      if (s && Within(*s, stage_.Root()) && EffectivelyVisible(*s)) out.push_back(s);
+  return out;
+}
+
 bool ScriptRunner::Resolve(const ScriptCommand& c, double& x, double& y) {
   if (c.target.empty()) {
     x = c.x;
     y = c.y;
     return true;
   }
-  Item* found = nullptr;
-  FindTopmost(stage_.Root(), SplitPath(c.target), found);
-  if (!found || !EffectivelyVisible(*found)) {
+  const std::vector<Clip*> screens = Screens();
+  Item* found = FindTarget(stage_.Root(), screens, c.target);
+  if (!found) {
     Fail(c, "no visible item '" + c.target + "'");
     return false;
   }
@@ -216,6 +354,16 @@ bool ScriptRunner::Resolve(const ScriptCommand& c, double& x, double& y) {
   } else {
     x = b.x + b.w / 2;
     y = b.y + b.h / 2;
+  }
+  // An item of a screen behind another: the pointer must get through the
+  // screens in front to reach it, or the command would act on nothing.
+  const Item& under = *stage_.TargetAt(x, y);
+  const size_t at = ScreenOf(*found, screens);
+  const size_t hit = ScreenOf(under, screens);
+  if (hit < at && !Within(under, *found)) {
+    Fail(c, "'" + c.target + "' lies under the screen " + ScreenLabel(*screens[hit]) + " at (" + Number(x) + ", " +
+                Number(y) + ")");
+    return false;
   }
   return true;
 }
@@ -246,11 +394,20 @@ void ScriptRunner::Step() {
         if (c.op == Op::Release || c.op == Op::Click) stage_.PointerUp(x, y);
         break;
       case Op::Shot:
-        if (!shot_ || !shot_(c.text)) {
+        if (!hooks_.shot || !hooks_.shot(c.text)) {
           Fail(c, "cannot write " + c.text);
           return;
         }
         break;
+      case Op::Items: {
+        const std::vector<Clip*> screens = Screens();
+        const Clip& top = screens.empty() ? stage_.Root() : *screens.front();
+        if (!hooks_.write || !hooks_.write(c.text, ItemsJson(top))) {
+          Fail(c, "cannot write " + c.text);
+          return;
+        }
+        break;
+      }
       case Op::Log:
         Log::Write(c.text);
         break;

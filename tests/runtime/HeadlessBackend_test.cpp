@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "TestItems.h"
 #include "runtime/Log.h"
 #include "runtime/Png.h"
@@ -114,6 +116,7 @@ TEST_F(HeadlessBackendTest, RunStopsAtQuitOrAtTheFirstFailure) {
       {"log a\nquit\nlog b\n", 0, {"a"}, true},
       {"log a\nclick @gone\nlog b\n", 1, {"a", "script line 2: no visible item 'gone'"}, false},
       {"log a\nshot x.png\nlog b\n", 1, {"a", "script line 2: cannot write x.png"}, false},
+      {"log a\nitems x.json\nlog b\n", 1, {"a", "script line 2: cannot write x.json"}, false},
       {"log a\nlog b\n", 0, {"a", "b"}, false},
       {"", 0, {}, false},
   };
@@ -127,6 +130,22 @@ TEST_F(HeadlessBackendTest, RunStopsAtQuitOrAtTheFirstFailure) {
     EXPECT_EQ(stage.QuitRequested(), c.quit);
     EXPECT_GE(stage.FrameCount(), 1u);  // the start-up frame
   }
+}
+
+TEST_F(HeadlessBackendTest, ItemsWritesTheFrontScreenBesideTheShots) {
+  Stage stage(100, 100, 24);
+  auto back = std::static_pointer_cast<Clip>(stage.Root().AddChild(Make<Clip>())->Self());
+  auto front = std::static_pointer_cast<Clip>(stage.Root().AddChild(Make<Clip>())->Self());
+  AddRect(*back, "under", 0, 0, 10, 10, 0xFF0000);
+  AddRect(*front, "over", 0, 0, 10, 10, 0x00FF00);
+  HeadlessBackend backend(stage, (dir / "shots").string());
+  backend.SetScreens([&] { return std::vector<Clip*>{front.get(), back.get()}; });
+  EXPECT_EQ(backend.Run(Parse("items at/start.json\n")), 0);
+  std::ifstream in(dir / "shots" / "at" / "start.json");
+  ASSERT_TRUE(in) << "no file in the shots folder";
+  nlohmann::json got = nlohmann::json::parse(in);
+  ASSERT_EQ(got["items"].size(), 1u);
+  EXPECT_EQ(got["items"][0]["path"], "over");
 }
 
 TEST_F(HeadlessBackendTest, ProgramQuittingEndsTheRun) {

@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
 
 #include "TestItems.h"
+#include "runtime/ClassRegistry.h"
 #include "runtime/Log.h"
+#include "runtime/MovieContext.h"
+#include "runtime/MovieData.h"
 #include "runtime/Stage.h"
+#include "runtime/TextField.h"
 
 using namespace rt;
 using rt::testing::AddButton;
@@ -33,6 +40,8 @@ TEST(ScriptParseTest, ReadsEachCommandForm) {
       {"wait 0", Op::Wait, "", 0, 0, 0, ""},
       {"shot menu open.png", Op::Shot, "", 0, 0, 0, "menu open.png"},
       {"shot a/b.PNG", Op::Shot, "", 0, 0, 0, "a/b.PNG"},
+      {"items after click.json", Op::Items, "", 0, 0, 0, "after click.json"},
+      {"items a/b.JSON", Op::Items, "", 0, 0, 0, "a/b.JSON"},
       {"log  the menu is up ", Op::Log, "", 0, 0, 0, "the menu is up"},
       {"log", Op::Log, "", 0, 0, 0, ""},
       {"quit", Op::Quit, "", 0, 0, 0, ""},
@@ -77,6 +86,9 @@ TEST(ScriptParseTest, ReportsTheFirstBadLineWithItsNumber) {
       {head + "wait 2.5", 5, "wait needs"},
       {head + "shot", 5, "FILE.png"},
       {head + "shot picture.jpg", 5, "FILE.png"},
+      {head + "items", 5, "FILE.json"},
+      {head + "items .json", 5, "FILE.json"},
+      {head + "items shot.png", 5, "FILE.json"},
       {head + "quit now", 5, "quit takes nothing"},
       {"wait 1\r\nwait x\r\nwait y\r\n", 2, "wait needs"},
   };
@@ -145,6 +157,20 @@ struct ScriptRunTest : ::testing::Test {
       return f != "fail.png";
     });
   }
+  // A runner that looks into `screens` (front-most first) and keeps what
+  // `items` writes in `written`.
+  ScriptRunner Runner(const std::string& text, std::vector<Clip*> screens) {
+    ScriptParse p = ParseScript(text);
+    EXPECT_EQ(p.errorLine, 0) << p.error;
+    ScriptHooks hooks;
+    hooks.write = [this](const std::string& file, const std::string& json) {
+      written[file] = json;
+      return true;
+    };
+    hooks.screens = [screens] { return screens; };
+    return ScriptRunner(stage, p.commands, std::move(hooks));
+  }
+  std::map<std::string, std::string> written;
   // Steps and ticks like the headless loop; returns the frames displayed.
   int RunToEnd(ScriptRunner& r) {
     int frames = 0;
@@ -255,6 +281,155 @@ TEST_F(ScriptRunTest, PressMoveReleaseDragsAClip) {
   EXPECT_DOUBLE_EQ(piece->X(), 210);
   EXPECT_DOUBLE_EQ(piece->Y(), 170);
   EXPECT_EQ(stage.Dragged(), nullptr);
+}
+
+// The shell's layering in small: a home screen holding a menu holding a game,
+// each a 300 x 300 box over the left of the stage.
+struct ScreenOrderTest : ScriptRunTest {
+  Clip* home = AddButton(root, "home", 0, 0, 300, 300);
+  Clip* homeBtn = AddButton(*home, "btnPage", 20, 20, 40, 40);
+  Clip* side = AddButton(*home, "btnSide", 320, 20, 60, 60);  // beside the screens in front
+  Clip* menu = AddButton(*AddButton(*home, "lesContainer", 0, 0, 1, 1), "menu", 0, 0, 300, 300);
+  Clip* menuBack = AddButton(*menu, "btnBack", 200, 20, 40, 40);
+  Clip* game = AddButton(*AddButton(*menu, "host", 0, 0, 1, 1), "game", 0, 0, 300, 300);
+  Clip* gameBtn = AddButton(*game, "btn0", 100, 100, 50, 50);
+  // Drawn after the whole menu: topmost of the two in drawing order.
+  Clip* tile = AddButton(*home, "btn0", 200, 200, 40, 40);
+  std::vector<Clip*> screens{game, menu, home};
+
+  void SetUp() override {
+    ScriptRunTest::SetUp();
+    for (Item* i : std::initializer_list<Item*>{homeBtn, side, menuBack, gameBtn, tile}) Record(*i);
+  }
+};
+
+TEST_F(ScreenOrderTest, TargetsAreLookedForInTheFrontScreenFirst) {
+  struct Case {
+    const char* target;
+    bool gameShown;
+    std::string pressed;  // "" when the command fails
+    std::string error;
+  };
+  const Case cases[] = {
+      {"btn0", true, "btn0@125,125", ""},                 // the game's, not the tile drawn later
+      {"btnBack", true, "", "'btnBack' lies under the screen 'root/home/lesContainer/menu/host/game' at (220, 40)"},
+      {"btnSide", true, "btnSide@350,50", ""},           // in the home screen, nothing in front of it
+      {"home/btn0", true, "btn0@220,220", ""},           // a path names the tile itself, uncovered
+      {"btnPage", true, "", "'btnPage' lies under the screen"},
+      {"btn0", false, "btn0@220,220", ""},                // the game hidden: the tile, over the menu
+      {"btnBack", false, "btnBack@220,40", ""},
+      {"btnPage", false, "", "'btnPage' lies under the screen 'root/home/lesContainer/menu' at (40, 40)"},
+      {"nothing", true, "", "no visible item 'nothing'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.target) + (c.gameShown ? " over the game" : " over the menu"));
+    game->SetVisible(c.gameShown);
+    presses.clear();
+    Log::Clear();
+    ::testing::internal::CaptureStderr();
+    ScriptRunner r = Runner(std::string("press @") + c.target + "\nrelease 399 299\n", screens);
+    RunToEnd(r);
+    ::testing::internal::GetCapturedStderr();
+    if (c.error.empty()) {
+      EXPECT_EQ(r.ExitCode(), 0) << (Log::Lines().empty() ? "" : Log::Lines().back());
+      EXPECT_EQ(presses, std::vector<std::string>{c.pressed});
+    } else {
+      EXPECT_NE(r.ExitCode(), 0);
+      EXPECT_TRUE(presses.empty());
+      ASSERT_EQ(Log::Lines().size(), 1u);
+      EXPECT_EQ(Log::Lines()[0].rfind("script line 1: " + c.error, 0), 0u) << Log::Lines()[0];
+    }
+  }
+}
+
+TEST_F(ScreenOrderTest, ItemsDescribesTheFrontVisibleScreen) {
+  ScriptRunner r = Runner("items a.json\nwait 1\nitems b.json\n", screens);
+  r.Step();
+  game->SetVisible(false);
+  RunToEnd(r);
+  EXPECT_EQ(r.ExitCode(), 0);
+  auto paths = [&](const std::string& file) {
+    std::vector<std::string> out;
+    const nlohmann::json doc = nlohmann::json::parse(written.at(file));
+    for (const auto& e : doc["items"]) out.push_back(e["path"]);
+    return out;
+  };
+  EXPECT_EQ(paths("a.json"), std::vector<std::string>{"btn0"});
+  EXPECT_EQ(paths("b.json"), (std::vector<std::string>{"btnBack", "host", "host/game", "host/game/btn0"}));
+
+  // Without somewhere to write, `items` fails like a screenshot that cannot be written.
+  Log::Clear();
+  ::testing::internal::CaptureStderr();
+  ScriptRunner bare = Runner("items c.json\n");
+  RunToEnd(bare);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(bare.ExitCode(), 0);
+  EXPECT_EQ(Log::Lines(), std::vector<std::string>{"script line 1: cannot write c.json"});
+}
+
+TEST(ItemsJsonTest, DescribesEveryNamedItemBelowTheTop) {
+  Stage stage{400, 300, 25};
+  ClassRegistry classes;
+  classes.Register<Clip>("test/Card");
+  auto library = std::make_shared<MovieData>();
+  KindData card;
+  card.name = "card";
+  card.frames = 3;
+  card.className = "test/Card";
+  library->kinds["card"] = card;
+  auto movie = std::make_shared<MovieContext>(library, "movies/");
+
+  auto top = std::static_pointer_cast<Clip>(stage.Root().AddChild(Make<Clip>())->Self());
+  auto c = std::static_pointer_cast<Clip>(movie->Instantiate("card"));
+  c->SetName("card");
+  c->SetXY(10, 20);
+  c->SetScale(2, 2);
+  c->GotoAndStop(2);
+  top->AddChild(c);
+  c->AddChild(Make<rt::testing::Box>(30, 40));  // unnamed: not listed
+  auto txt = Make<TextField>();
+  txt->SetName("txt");
+  txt->SetBox(30, 40);
+  txt->SetText("7");
+  c->AddChild(txt);
+  Clip* hidden = AddButton(*top, "hidden", 300, 0, 10, 10);
+  hidden->SetVisible(false);
+  AddButton(*hidden, "inner", 0, 0, 10, 10);
+  AddButton(*AddButton(*top, "", 0, 0), "lost", 0, 0);  // under an unnamed clip: no path to it
+  top->AddChild(Make<Clip>())->SetName("empty");
+
+  nlohmann::json got = nlohmann::json::parse(ItemsJson(*top));
+  EXPECT_TRUE(got["kind"].is_null());
+  EXPECT_TRUE(got["class"].is_null());
+  std::vector<std::string> paths;
+  for (const auto& e : got["items"]) paths.push_back(e["path"]);
+  EXPECT_EQ(paths, (std::vector<std::string>{"card", "card/txt", "hidden", "hidden/inner", "empty"}));
+
+  const nlohmann::json& first = got["items"][0];
+  EXPECT_EQ(first["type"], "clip");
+  EXPECT_EQ(first["kind"], "card");
+  EXPECT_EQ(first["class"], "test/Card");
+  EXPECT_EQ(first["bounds"], (nlohmann::json{{"x", 10}, {"y", 20}, {"w", 60}, {"h", 80}}));
+  EXPECT_EQ(first["visible"], true);
+  EXPECT_EQ(first["frame"], 2);
+  EXPECT_EQ(first["frames"], 3);
+  EXPECT_EQ(first["text"], "7");  // its txt field's
+
+  const nlohmann::json& field = got["items"][1];
+  EXPECT_EQ(field["type"], "text");
+  EXPECT_TRUE(field["kind"].is_null());
+  EXPECT_TRUE(field["frame"].is_null());
+  EXPECT_EQ(field["text"], "7");
+  EXPECT_EQ(got["items"][3]["visible"], false);  // its parent is hidden
+  EXPECT_TRUE(got["items"][2]["text"].is_null());
+  EXPECT_TRUE(got["items"][4]["bounds"].is_null());  // nothing drawn
+
+  // A top made from a movie names its kind, class and folder.
+  nlohmann::json own = nlohmann::json::parse(ItemsJson(*c));
+  EXPECT_EQ(own["kind"], "card");
+  EXPECT_EQ(own["class"], "test/Card");
+  EXPECT_EQ(own["folder"], "movies/");
+  EXPECT_EQ(own["items"].size(), 1u);
 }
 
 }  // namespace

@@ -16,6 +16,19 @@ namespace catalogue::kit {
 
 // prefix + 0 .. count-1, appended to `out`.
 void Indexed(std::vector<std::string>& out, const std::string& prefix, int count);
+// prefix + 0 .. count-1 as items like `like` (its name and index set per
+// item), appended to `out`; `each` may adjust item i.
+template <class F = void (*)(RoleOfItem&, int)>
+void Roles(std::vector<RoleOfItem>& out, const std::string& prefix, int count, RoleOfItem like,
+           F each = [](RoleOfItem&, int) {}) {
+  for (int i = 0; i < count; ++i) {
+    RoleOfItem r = like;
+    r.name = prefix + std::to_string(i);
+    r.index = i;
+    each(r, i);
+    out.push_back(std::move(r));
+  }
+}
 // Whether `list` is a list of whole numbers from lo to hi.
 bool IntsIn(const Value& list, int lo, int hi);
 // "" when `ok`, else `what`.
@@ -26,6 +39,9 @@ std::string Text(const Value& v);
 Value AnswerOr(const Value& given, const Value& args, const char* stored);
 // prefix + 0 .. count-1.
 std::vector<std::string> Names(const std::string& prefix, int count);
+// One set of pieces per area; a set written {} in a braced list arrives as
+// null, which is an empty set.
+std::vector<std::vector<int>> SetsOf(const Value& v);
 // A given answer list, or none for the stored one.
 std::optional<std::vector<int>> Given(const Value& answer);
 // A check against the stored answer (null) or a given one of type A.

@@ -150,7 +150,13 @@ ScreenSpec Screen(const std::string& form, std::vector<MechanicSpec> mechanics, 
     }
   }
   s.mechanics = std::move(mechanics);
-  for (const ItemSpec& o : own) s.items.push_back(o);
+  // An own item that a mechanic also looks up (a rotate button) is listed
+  // once, with the screen's own picture.
+  for (const ItemSpec& o : own) {
+    auto it = std::find_if(s.items.begin(), s.items.end(), [&](const ItemSpec& i) { return i.name == o.name; });
+    if (it == s.items.end()) s.items.push_back(o);
+    else *it = o;
+  }
   // A picture for an item that nothing looks up is a slip in the data.
   if (!given.empty()) throw std::logic_error("picture for an unknown item: " + given.begin()->first);
   return s;

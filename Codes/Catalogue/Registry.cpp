@@ -69,6 +69,13 @@ std::vector<std::string> Names(const std::string& prefix, int count) {
   return out;
 }
 
+std::vector<std::vector<int>> SetsOf(const Value& v) {
+  std::vector<std::vector<int>> out;
+  for (const Value& s : v.get<std::vector<Value>>())
+    out.push_back(s.is_null() ? std::vector<int>{} : s.get<std::vector<int>>());
+  return out;
+}
+
 std::optional<std::vector<int>> Given(const Value& answer) {
   if (answer.is_null()) return std::nullopt;
   return answer.get<std::vector<int>>();

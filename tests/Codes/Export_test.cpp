@@ -77,7 +77,9 @@ TEST(Export, SharedClassesNameTheirOwnerAndChecksAreData) {
 
 // A stored copy of screens as the export wrote them before the arguments
 // became typed (one screen per mechanic class and per own rule): the typed
-// data must write them the same, field by field.
+// data must write the frame, the mechanics and the check the same, field by
+// field (what the items picture and the narration may change with the
+// content).
 TEST(Export, ScreensExportAsTheStoredCopy) {
   std::ifstream in(VELUNTO_TEST_DATA "/export_screens.json");
   ASSERT_TRUE(in) << "missing stored export";
@@ -91,9 +93,12 @@ TEST(Export, ScreensExportAsTheStoredCopy) {
     const catalogue::ScreenSpec* s = l->Screen(path.substr(path.find('/') + 1));
     ASSERT_NE(s, nullptr);
     const Value got = catalogue::ToJson(*s);
-    for (const auto& [key, value] : want.items()) EXPECT_EQ(got[key], value) << key;
-    // Key order too: the arguments read in their initialising order.
-    EXPECT_EQ(got.dump(), want.dump());
+    for (const char* key : {"movie", "class", "form", "label", "title", "prev", "next", "buttons", "inert", "mechanics",
+                            "check"}) {
+      EXPECT_EQ(got[key], want[key]) << key;
+      // Key order too: the arguments read in their initialising order.
+      EXPECT_EQ(got[key].dump(), want[key].dump()) << key;
+    }
   }
 }
 

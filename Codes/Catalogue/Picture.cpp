@@ -432,6 +432,20 @@ std::optional<int> Quantity(const Picture& p) {
       if (IsSentence(p)) {
         const size_t eq = EqualsAt(p);
         if (eq == p.parts.size()) return Evaluate(p.parts, 0, p.parts.size());
+        // One empty place: the number that makes the sentence true.
+        const auto blank = std::find_if(p.parts.begin(), p.parts.end(), [](const Picture& t) {
+          return t.kind == K::Numeral && t.value < 0;
+        });
+        if (blank != p.parts.end()) {
+          Picture filled = p;
+          const size_t at = static_cast<size_t>(blank - p.parts.begin());
+          for (int v = 0; v <= 100; ++v) {
+            filled.parts[at].value = v;
+            if (Evaluate(filled.parts, 0, eq) && Evaluate(filled.parts, eq + 1, p.parts.size()) && SentenceHolds(filled))
+              return v;
+          }
+          return std::nullopt;
+        }
         if (!SentenceHolds(p)) return std::nullopt;
         return Evaluate(p.parts, eq + 1, p.parts.size());
       }

@@ -92,7 +92,8 @@ Picture ParsePicture(const std::string& text);
 
 // The number a picture stands for, when it poses one: how many things (of
 // a holder, a card's groups together), a numeral's or coin's value, the
-// value of a sentence without empty places (its result when it has "=").
+// value of a sentence (its result when it has "="; the number missing
+// from its one empty place, "10 + _ = 14": 4).
 std::optional<int> Quantity(const Picture& p);
 // The counts of a card of groups ("4 and 4": 4, 4); empty for other pictures.
 std::vector<int> GroupCounts(const Picture& p);

@@ -234,12 +234,19 @@ void Describe(const Item& it, const std::string& path, Json& out) {
       if (!child->Name().empty()) Describe(*child, path + "/" + child->Name(), out);
 }
 
+// Those of `screens` that are under `root` and visible, in their order.
+std::vector<Clip*> Shown(Clip& root, const std::vector<Clip*>& screens) {
+  std::vector<Clip*> out;
+  for (Clip* s : screens)
+    if (s && Within(*s, root) && EffectivelyVisible(*s)) out.push_back(s);
+  return out;
+}
+
 // The item a target "A/B/C" names: the topmost drawn visible match in each
 // screen in turn (front-most first), then in the whole tree.
 Item* FindTarget(Clip& root, const std::vector<Clip*>& screens, const std::string& target) {
   const std::vector<std::string> parts = SplitPath(target);
   for (Clip* screen : screens) {
-    if (!screen || !Within(*screen, root) || !EffectivelyVisible(*screen)) continue;
     Item* found = nullptr;
     FindTopmost(*screen, parts, found);
     if (found) return found;
@@ -264,6 +271,11 @@ std::string ItemsJson(const Clip& top) {
   for (size_t i = 0; i < items.size(); ++i) out += (i ? ",\n  " : "\n  ") + items[i].dump();
   out += items.empty() ? "]\n}\n" : "\n ]\n}\n";
   return out;
+}
+
+std::string ScreenItemsJson(Clip& root, const std::vector<Clip*>& screens) {
+  const std::vector<Clip*> shown = Shown(root, screens);
+  return ItemsJson(shown.empty() ? root : *shown.front());
 }
 
 ScriptParse ParseScript(const std::string& text) {
@@ -327,11 +339,7 @@ void ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
 }
 
 std::vector<Clip*> ScriptRunner::Screens() const {
-  std::vector<Clip*> out;
-  if (hooks_.screens)
-    for (Clip* s : hooks_.screens())
-      if (s && Within(*s, stage_.Root()) && EffectivelyVisible(*s)) out.push_back(s);
-  return out;
+  return hooks_.screens ? Shown(stage_.Root(), hooks_.screens()) : std::vector<Clip*>{};
 }
 
 bool ScriptRunner::Resolve(const ScriptCommand& c, double& x, double& y) {
@@ -399,15 +407,12 @@ void ScriptRunner::Step() {
           return;
         }
         break;
-      case Op::Items: {
-        const std::vector<Clip*> screens = Screens();
-        const Clip& top = screens.empty() ? stage_.Root() : *screens.front();
-        if (!hooks_.write || !hooks_.write(c.text, ItemsJson(top))) {
+      case Op::Items:
+        if (!hooks_.write || !hooks_.write(c.text, ScreenItemsJson(stage_.Root(), Screens()))) {
           Fail(c, "cannot write " + c.text);
           return;
         }
         break;
-      }
       case Op::Log:
         Log::Write(c.text);
         break;

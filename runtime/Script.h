@@ -43,6 +43,10 @@ bool ReadScriptFile(const std::string& path, std::vector<ScriptCommand>& out);
 // and text (docs/automation.md).
 std::string ItemsJson(const Clip& top);
 
+// What `items` writes: ItemsJson of the first of `screens` that is under
+// `root` and visible, or of `root` when there is none.
+std::string ScreenItemsJson(Clip& root, const std::vector<Clip*>& screens);
+
 // The screens a script looks into, front-most first (the program knows what
 // its screens are). Of those on the stage and visible, targets are looked for
 // in each in turn, then in the whole stage, and `items` describes the first;

@@ -4,9 +4,12 @@
 //           [--start lessionN/SCREEN] [--movie PATH]
 //   velunto --headless [same options]
 //   velunto catalogue
+//   velunto items lessionN/SCREEN | --movie PATH   [--content DIR] [--log FILE]
 //
 // Without --movie the program shows the home screen of the volume; --start
-// opens a screen directly by the shell's own steps.
+// opens a screen directly by the shell's own steps. `items` runs headless
+// until the screen has started (or the movie is shown) and prints its named
+// items as JSON.
 //
 // The program's folder is the application folder: content is looked for
 // beside the executable (build/velunto finds build/Volume7/), whatever the
@@ -53,12 +56,14 @@ struct Options {
   std::string movie;
   std::string start;
   std::string demo;  // folder for the built-in demo's screenshots
+  bool items = false; // print the screen's items instead of running
 };
 
 const char* kUsage =
     "usage: velunto [--headless] [--windowed] [--content DIR] [--script FILE] [--shots DIR]\n"
     "               [--log FILE] [--start lessionN/SCREEN] [--movie PATH]\n"
     "       velunto catalogue\n"
+    "       velunto items lessionN/SCREEN | --movie PATH  [--content DIR] [--log FILE]\n"
     "  --headless      run without a window or sound device, on a virtual clock\n"
     "  --windowed      a window instead of full screen (desktop only)\n"
     "  --content DIR   the application folder holding the content (default: the\n"
@@ -69,11 +74,20 @@ const char* kUsage =
     "  --start PATH    open a screen directly, e.g. lession5/game1 or lession12/caidan\n"
     "  --movie PATH    show this movie file instead of the application\n"
     "  --demo DIR      run the built-in demo headless, screenshots into DIR\n"
-    "  catalogue       print the lesson catalogue as JSON (docs/catalogue.md)\n";
+    "  catalogue       print the lesson catalogue as JSON (docs/catalogue.md)\n"
+    "  items           print the named items of a screen or movie once it has started, as\n"
+    "                  JSON (docs/automation.md)\n";
 
 // Returns 0 to go on, otherwise the exit code.
+// `velunto items` takes the screen's path as its one word without "--".
 int ParseArgs(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
+  int first = 1;
+  if (argc > 1 && std::string(argv[1]) == "items") {
+    o.items = true;
+    o.headless = true;
+    first = 2;
+  }
+  for (int i = first; i < argc; ++i) {
     std::string a = argv[i];
     std::string value;
     bool inlineValue = false;
@@ -113,6 +127,8 @@ int ParseArgs(int argc, char** argv, Options& o) {
       ok = take(o.start);
     } else if (a == "--demo") {
       ok = take(o.demo);
+    } else if (o.items && a.rfind("--", 0) != 0 && o.start.empty()) {
+      o.start = a;
     } else {
       std::cerr << "velunto: unknown argument '" << argv[i] << "'\n" << kUsage;
       return 2;
@@ -121,6 +137,10 @@ int ParseArgs(int argc, char** argv, Options& o) {
       std::cerr << "velunto: " << a << " needs a value\n" << kUsage;
       return 2;
     }
+  }
+  if (o.items && o.start.empty() == o.movie.empty()) {
+    std::cerr << "velunto: items needs a screen (lessionN/SCREEN) or --movie PATH\n" << kUsage;
+    return 2;
   }
   return 0;
 }
@@ -150,6 +170,7 @@ struct Show {
   bool shell = false; // the home screen of the volume
   bool failedStart = false;
   std::shared_ptr<rt::Holder> holder;
+  size_t logFrom = 0;  // the debug log's length when the start began
 
   void Configure(rt::Stage& stage) const {
     if (moviePath.empty()) return;
@@ -169,15 +190,48 @@ struct Show {
       return;
     }
     Velunto::Common::getInstance().Reset();
+    logFrom = rt::Log::Lines().size();
     holder->Load(moviePath, [this, &stage](rt::Clip& top) {
       auto* home = dynamic_cast<Codes::Index*>(&top);
       if (!home || start.empty()) return;
       if (!Codes::StartPath(*home, start)) {
-        std::cerr << "velunto: --start " << start << " names no screen of the volume\n";
+        std::cerr << "velunto: " << start << " names no screen of the volume\n";
         failedStart = true;
         stage.Quit();
       }
     });
+  }
+  // The loaded screens, front-most first: the screen shown in the menu's
+  // host, the menu, the home screen; or the movie given on the command line.
+  std::vector<rt::Clip*> Screens() const {
+    std::vector<rt::Clip*> out;
+    std::shared_ptr<rt::Clip> top = holder ? holder->Content() : nullptr;
+    if (!top) return out;
+    auto* home = shell ? dynamic_cast<Codes::Index*>(top.get()) : nullptr;
+    if (home && home->ldMenu) {
+      if (std::shared_ptr<rt::Clip> menu = home->ldMenu->Content()) {
+        // While the next screen loads, its holder waits in the host beside the one shown.
+        if (auto* host = dynamic_cast<rt::Clip*>(menu->Lookup("container/host")))
+          for (int i = host->NumChildren(); i-- > 0;)
+            if (auto* screen = dynamic_cast<rt::Clip*>(host->ChildAt(i)); screen && !dynamic_cast<rt::Holder*>(screen)) {
+              out.push_back(screen);
+              break;
+            }
+        out.push_back(menu.get());
+      }
+    }
+    out.push_back(top.get());
+    return out;
+  }
+  // Whether what was asked for is shown: the movie has arrived; in the shell,
+  // the --start path has been followed to its end (it says so in the log).
+  bool Started() const {
+    if (!holder || !holder->Content()) return false;
+    if (!shell || start.empty()) return true;
+    const auto& lines = rt::Log::Lines();
+    for (size_t i = logFrom; i < lines.size(); ++i)
+      if (lines[i] == "start: " + start) return true;
+    return false;
   }
   // 0, or 1 when the movie could not be shown.
   int Check() const {
@@ -194,6 +248,26 @@ struct Show {
   }
 };
 
+// Frames until what was asked for is shown; false when it never is: the start
+// failed, the movie could not be read, or a minute of frames went by.
+bool RunUntilStarted(rt::HeadlessBackend& backend, rt::Stage& stage, const Show& show) {
+  const int limit = static_cast<int>(60 * stage.Fps());
+  for (int i = 0; i < limit; ++i) {
+    if (show.Started()) return true;
+    if (stage.QuitRequested() || (show.holder && show.holder->GetState() == rt::Holder::State::Failed)) return false;
+    backend.Frame();
+  }
+  return show.Started();
+}
+
+// The exit code, with its message, of a run whose screen never started.
+int Unstarted(rt::Stage& stage, const Show& show) {
+  stage.StopAllSounds();
+  if (int code = show.Check()) return code;
+  std::cerr << "velunto: " << (show.start.empty() ? show.moviePath : show.start) << " has not started after a minute\n";
+  return 1;
+}
+
 int RunHeadless(rt::Stage& stage, Show& show, const Options& o) {
   std::vector<rt::ScriptCommand> commands;
   if (!o.demo.empty()) {
@@ -203,11 +277,25 @@ int RunHeadless(rt::Stage& stage, Show& show, const Options& o) {
     return 2;
   }
   rt::HeadlessBackend backend(stage, o.shots.empty() ? "." : o.shots);
+  backend.SetScreens([&show] { return show.Screens(); });
   show.Start(stage);
+  // With --start the script begins once the screen has started.
+  if (!show.start.empty() && !RunUntilStarted(backend, stage, show)) return Unstarted(stage, show);
   int code = backend.Run(std::move(commands));
   stage.StopAllSounds();
   int shown = show.Check();
   return code != 0 ? code : shown;
+}
+
+// `velunto items`: frames until the screen has started, then its items on
+// standard output.
+int PrintItems(rt::Stage& stage, Show& show) {
+  rt::HeadlessBackend backend(stage);
+  show.Start(stage);
+  if (!RunUntilStarted(backend, stage, show)) return Unstarted(stage, show);
+  stage.StopAllSounds();
+  std::cout << rt::ScreenItemsJson(stage.Root(), show.Screens());
+  return 0;
 }
 
 }  // namespace
@@ -280,7 +368,7 @@ int RunVelunto(int argc, char** argv, const std::function<void(rt::ClassRegistry
                  "running headless\n";
 #endif
   }
-  code = RunHeadless(stage, show, o);
+  code = o.items ? PrintItems(stage, show) : RunHeadless(stage, show, o);
   rt::Log::SetFile("");
   return code;
 }

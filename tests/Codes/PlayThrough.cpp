@@ -558,7 +558,7 @@ void Session::Frames(int n) {
   for (int i = 0; i < n; ++i) stage_.Tick(stage_.FrameMs());
 }
 
-bool Session::Centre(const std::string& item, double& x, double& y, std::string& why) const {
+bool Session::Centre(const std::string& item, double& x, double& y, std::string& why, bool reach) const {
   Codes::LessonScreen* screen = Screen();
   rt::Item* it = screen ? screen->Lookup(item) : nullptr;
   if (!it) {
@@ -573,14 +573,31 @@ bool Session::Centre(const std::string& item, double& x, double& y, std::string&
   const rt::Rect b = it->GetBounds();
   x = b.x + b.w / 2;
   y = b.y + b.h / 2;
-  return true;
+  if (!reach) return true;
+  // Where the pointer reaches the item itself: its centre, or the nearest
+  // point of a grid over its box that nothing else covers.
+  auto reaches = [&](double px, double py) {
+    for (const rt::Item* t = stage_.TargetAt(px, py); t; t = t->Parent())
+      if (t == it) return true;
+    return false;
+  };
+  if (reaches(x, y)) return true;
+  double best = -1;
+  for (int i = 1; i < 16; ++i)
+    for (int j = 1; j < 16; ++j) {
+      const double px = b.x + b.w * i / 16, py = b.y + b.h * j / 16;
+      const double d = (px - x) * (px - x) + (py - y) * (py - y);
+      if ((best < 0 || d < best) && reaches(px, py)) best = d, x = px, y = py;
+    }
+  if (best < 0) why = "item " + item + " is covered";
+  return best >= 0;
 }
 
 bool Session::Click(const std::string& item, std::string& why) { return Do(Gesture{false, item, ""}, why); }
 
 bool Session::Do(const Gesture& g, std::string& why) {
   double x = 0, y = 0;
-  if (!Centre(g.from, x, y, why)) return false;
+  if (!Centre(g.from, x, y, why, true)) return false;
   if (!g.drag) {
     stage_.PointerMove(x, y);
     stage_.PointerDown(x, y);
@@ -589,7 +606,7 @@ bool Session::Do(const Gesture& g, std::string& why) {
     return true;
   }
   double tx = 0, ty = 0;
-  if (!Centre(g.to, tx, ty, why)) return false;
+  if (!Centre(g.to, tx, ty, why, false)) return false;
   stage_.PointerMove(x, y);
   stage_.PointerDown(x, y);
   Frames(1);

@@ -83,7 +83,9 @@ class Session {
   std::vector<std::string> LinesSinceMark() const;
 
  private:
-  bool Centre(const std::string& item, double& x, double& y, std::string& why) const;
+  // The centre of an item's box on the stage; with `reach`, a point of the
+  // box where a press reaches the item.
+  bool Centre(const std::string& item, double& x, double& y, std::string& why, bool reach) const;
 
   rt::Stage& stage_;
   std::function<Codes::LessonScreen*()> screen_;

@@ -1,0 +1,159 @@
+// The play-through on the generated movies: every game and baobao screen of
+// the volume opened by the shell's own steps, as the program opens it, and
+// played by pointer events at its items' places on the stage. Return then
+// takes the screen away with all it made.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Codes/Catalogue/Catalogue.h"
+#include "Codes/Catalogue/ScreenKinds.h"
+#include "Codes/Index.h"
+#include "Codes/LessonScreen.h"
+#include "Codes/Registration.h"
+#include "Codes/StartPath.h"
+#include "PlayThrough.h"
+#include "Velunto/Common.h"
+#include "runtime/ClassRegistry.h"
+#include "runtime/Holder.h"
+#include "runtime/Stage.h"
+
+namespace {
+
+using catalogue::ScreenSpec;
+using Kind = catalogue::CheckRule::Kind;
+
+// The program's shell on the volume in the build folder.
+struct Shell {
+  rt::Stage stage{1280, 720, 24};
+  rt::ClassRegistry registry;
+  std::shared_ptr<rt::Holder> holder = rt::Holder::Create();
+  Codes::Index* home = nullptr;
+  play::Session session{stage, [this] { return Shown(); }};
+
+  Shell() {
+    Codes::RegisterClasses(registry);
+    Velunto::Common::getInstance().Reset();
+    stage.Root().AddChild(holder);
+    holder->Load("Index.vmv", [this](rt::Clip& top) { home = dynamic_cast<Codes::Index*>(&top); });
+    for (int i = 0; i < 10 && !home; ++i) session.Frames(1);
+  }
+
+  // The screen in the menu's screen area.
+  Codes::LessonScreen* Shown() const {
+    auto* container = home ? home->ChildAs<rt::Clip>("lesContainer") : nullptr;
+    if (!container) return nullptr;
+    for (auto& h : container->Children()) {
+      auto* holderClip = dynamic_cast<rt::Clip*>(h.get());
+      auto* menu = holderClip && holderClip->NumChildren() > 0 ? dynamic_cast<rt::Clip*>(holderClip->ChildAt(0)) : nullptr;
+      auto* host = menu ? dynamic_cast<rt::Clip*>(menu->Lookup("container/host")) : nullptr;
+      if (host && host->NumChildren() == 1) return dynamic_cast<Codes::LessonScreen*>(host->ChildAt(0));
+    }
+    return nullptr;
+  }
+
+  // A click at the centre of a lesson menu item, by pointer events.
+  bool ClickMenuEntry(const std::string& entry, std::string& why) {
+    auto* container = home ? home->ChildAs<rt::Clip>("lesContainer") : nullptr;
+    rt::Item* item = nullptr;
+    for (auto& h : container ? container->Children() : std::vector<std::shared_ptr<rt::Item>>{})
+      if (auto* c = dynamic_cast<rt::Clip*>(h.get()); c && c->NumChildren() > 0)
+        if (auto* menu = dynamic_cast<rt::Clip*>(c->ChildAt(0))) item = menu->Child(entry);
+    if (!item) {
+      why = "no menu entry " + entry;
+      return false;
+    }
+    const rt::Rect b = item->GetBounds();
+    stage.PointerMove(b.x + b.w / 2, b.y + b.h / 2);
+    stage.PointerDown(b.x + b.w / 2, b.y + b.h / 2);
+    stage.PointerUp(b.x + b.w / 2, b.y + b.h / 2);
+    session.Frames(1);
+    return true;
+  }
+
+  bool Open(int lesson, const ScreenSpec& s) {
+    if (!home || !Codes::StartPath(*home, catalogue::LessonFolder(lesson) + "/" + s.movie)) return false;
+    for (int i = 0; i < 200; ++i) {
+      session.Frames(1);
+      Codes::LessonScreen* shown = Shown();
+      if (shown && shown->Started() && shown->Spec().movie == s.movie &&
+          Velunto::Common::getInstance().mainDir.find(catalogue::LessonFolder(lesson) + "/") != std::string::npos) {
+        session.Frames(2);
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+struct Entry {
+  int lesson;
+  const ScreenSpec* screen;
+  std::string Where() const { return catalogue::LessonFolder(lesson) + "/" + screen->movie; }
+};
+
+std::vector<Entry> GamesAndBaobao() {
+  std::vector<Entry> out;
+  for (const auto& l : catalogue::Lessons())
+    for (const auto& s : l.screens)
+      if (s.movie == "baobao" || s.movie.rfind("game", 0) == 0) out.push_back({l.lesson, &s});
+  return out;
+}
+
+TEST(PlayThroughMovies, EveryJudgedScreenCheersOnlyForARightAnswerAndLeavesNothingBehind) {
+  int played = 0, judged = 0;
+  std::vector<std::string> failed;
+  for (const Entry& e : GamesAndBaobao()) {
+    if (e.screen->check.kind == Kind::Unwired || e.screen->check.kind == Kind::Nothing) continue;
+    ++judged;
+    std::string why;
+    std::vector<play::Attempt> attempts;
+    try {
+      attempts = play::Attempts(*e.screen, why);
+    } catch (const std::exception& x) {
+      why = x.what();
+    }
+    if (attempts.empty()) {
+      failed.push_back(e.Where() + ": " + why);
+      continue;
+    }
+    Shell shell;
+    if (!shell.Open(e.lesson, *e.screen)) {
+      failed.push_back(e.Where() + ": the screen did not open");
+      continue;
+    }
+    std::string result;
+    for (size_t i = 0; i < attempts.size() && result.empty(); ++i) {
+      if (i > 0 && !shell.session.Click("btnRestart", why)) {
+        result = why;
+        break;
+      }
+      if (!shell.session.Do(attempts[i].plan, why)) {
+        result = attempts[i].what + ": " + why;
+        break;
+      }
+      const play::Feedback f = shell.session.Check(why);
+      const play::Feedback want = attempts[i].cheer ? play::Feedback::Cheer : play::Feedback::Fail;
+      if (!why.empty()) result = attempts[i].what + ": " + why;
+      else if (f != want)
+        result = attempts[i].what + " gave " + play::FeedbackName(f) + ", not " + play::FeedbackName(want);
+    }
+    // Leaving and coming back: the old screen goes with all it made and a
+    // new one starts.
+    std::weak_ptr<rt::Item> screen = shell.Shown()->weak_from_this();
+    if (result.empty() && !shell.session.Click("btnReturn", why)) result = why;
+    shell.session.Frames(4);
+    if (result.empty() && !shell.ClickMenuEntry(catalogue::KindOf(e.screen->movie)->entry, why)) result = why;
+    shell.session.Frames(10);
+    if (result.empty() && !screen.expired()) result = "the screen outlives leaving it and coming back";
+    if (!result.empty()) failed.push_back(e.Where() + " (" + e.screen->form + "): " + result);
+    else ++played;
+  }
+  std::cout << "played through " << played << " of " << judged << " judged game and baobao screens on their movies\n";
+  std::string list;
+  for (const std::string& f : failed) list += "\n  " + f;
+  EXPECT_TRUE(failed.empty()) << failed.size() << " screens:" << list;
+}
+
+}  // namespace

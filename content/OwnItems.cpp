@@ -18,8 +18,9 @@ using M = MovieBuilder;
 using Op = catalogue::OwnEffect::Op;
 
 // The free middle of the stage, between the title and the row of triggers.
-constexpr double kLeft = 150, kRight = 1130, kTop = 132, kBottom = 540;
-constexpr double kTrigger = 120, kTriggerGap = 28, kTriggerY = 566;
+// The row of triggers stays above the bottom middle, where the logo sits.
+constexpr double kLeft = 150, kRight = 1130, kTop = 132, kBottom = 448;
+constexpr double kTrigger = 120, kTriggerGap = 28, kTriggerY = 468;
 constexpr uint32_t kGroupColours[] = {Palette::kRed, Palette::kBlue, Palette::kGold, Palette::kGreen};
 constexpr uint32_t kTriggerColours[] = {Palette::kTeal, Palette::kPurple, Palette::kOrange, Palette::kBlue,
                                         Palette::kGreen};
@@ -53,8 +54,28 @@ std::string ShapeWord(const std::string& words) {
   return "";
 }
 
-Look LookOf(const std::string& words) {
+// The part of the words that says most: the first sentence with two
+// numbers and a sum or a taking away, else the first with a number.
+std::string Telling(const std::string& words) {
+  std::vector<std::string> sentences{""};
+  for (char c : words) {
+    if (c == '.' || c == '!' || c == '?' || c == ';') sentences.push_back("");
+    else sentences.back() += c;
+  }
+  for (const std::string& s : sentences)
+    if (OwnItems::Numbers(s).size() >= 2 &&
+        (Has(s, "+") || Has(s, " and ") || Has(s, "take") || Has(s, " - ") || Has(s, "more")))
+      return s;
+  for (const std::string& s : sentences)
+    if (!OwnItems::Numbers(s).empty()) return s;
+  return words;
+}
+
+Look LookOf(const std::string& all) {
   Look l;
+  std::string words = Telling(all);
+  // "one for each child" says how they match, not how many there are.
+  for (size_t at; (at = Lower(words).find("one for each")) != std::string::npos;) words.erase(at, 3);
   std::vector<int> n = OwnItems::Numbers(words);
   for (int& v : n) v = std::clamp(v, 0, 20);
   l.takeAway = Has(words, "take") || Has(words, " - ") || Has(words, "left") || Has(words, "eat") ||
@@ -72,7 +93,7 @@ Look LookOf(const std::string& words) {
   } else {
     l.takeAway = false;
   }
-  l.shape = ShapeWord(words);
+  l.shape = ShapeWord(all);
   return l;
 }
 
@@ -256,10 +277,10 @@ class Picture {
       Still(joined, from, to);
       return;
     }
-    DotLayout d = LayoutDots(l.groups, w_, h_);
+    DotLayout d = Layout(l);
     for (size_t i = 0; i < d.places.size(); ++i) {
       const DotPlace& p = d.places[i];
-      bool gone = l.takeAway && p.group == 1;
+      bool gone = Gone(l, i);
       if (gone && after) continue;
       rt::Placement& pl = Put(DotKind(l.takeAway ? 0 : p.group, after, d.r), p.x, p.y, from, to);
       if (gone) pl.keys.back().alpha = 0.35;
@@ -284,8 +305,9 @@ class Picture {
       }
       Put(Drawing(std::move(lines)), 0, 0, from, to);
     }
+    // Before matching, the first row is bunched up to one side.
     for (int k = 0; k < top; ++k)
-      Put(DotKind(0, false, r), x0 + k * cell + (after ? 0 : cell * 0.3 * (k % 2 ? 1 : -1)), yTop, from, to);
+      Put(DotKind(0, false, r), x0 + k * (after ? cell : cell * 0.8), yTop, from, to);
     for (int k = 0; k < bottom; ++k)
       Put(DotKind(1, after && k >= top, r), x0 + k * cell, yBottom + (after ? 0 : (k % 2) * 14), from, to);
   }
@@ -302,10 +324,11 @@ class Picture {
       M::Key(p, to, M::At(w_ / 2, h_ / 2, 1), 1, false);
       return;
     }
-    DotLayout d = LayoutDots(l.groups, w_, h_);
+    DotLayout d = Layout(l);
     int step = Step(l), frame = from;
-    for (const DotPlace& p : d.places) {
-      bool second = p.group == 1;
+    for (size_t i = 0; i < d.places.size(); ++i) {
+      const DotPlace& p = d.places[i];
+      bool second = l.takeAway ? Gone(l, i) : p.group == 1;
       if (l.takeAway) {
         // All counters are there from the start; the taken ones leave.
         rt::Placement& pl = Put(DotKind(0, false, d.r), p.x, p.y, from, to);
@@ -330,6 +353,14 @@ class Picture {
       frame += step;
     }
     Total(l.total, to - 5, to);
+  }
+
+  // Taking away lays out the first number only; its last counters go.
+  DotLayout Layout(const Look& l) const {
+    return LayoutDots(l.takeAway ? std::vector<int>{l.groups[0]} : l.groups, w_, h_);
+  }
+  static bool Gone(const Look& l, size_t i) {
+    return l.takeAway && static_cast<int>(i) >= l.groups[0] - l.groups[1];
   }
 
   static int Step(const Look& l) {
@@ -483,7 +514,7 @@ void AddTarget(M& b, const catalogue::ScreenSpec& screen, const catalogue::ItemS
   }
   int stills = plan.paged ? pages : plan.stills;
   std::vector<Look> segments;
-  if (plan.playFrom) segments.push_back(own);
+  if (plan.playFrom) segments.push_back(own.groups.empty() && own.shape.empty() ? LookOf(plan.playWords) : own);
   for (const std::string& w : plan.labelWords) segments.push_back(LookOf(w));
   int frames = stills;
   for (const Look& l : segments) frames += Picture::Length(l);
@@ -534,7 +565,8 @@ void AddTarget(M& b, const catalogue::ScreenSpec& screen, const catalogue::ItemS
       if (own.takeAway) pic.Still(own, f, f);
       // Otherwise the panel rests empty until a click starts it.
     } else {
-      pic.Still(own, f, f);
+      // Things that match one for each show matched.
+      pic.Still(own, f, f, Has(words, "each") || Has(words, "matched"));
     }
   }
 

@@ -1,13 +1,20 @@
 #include "content/ScreenMovie.h"
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
+#include "Codes/Catalogue/Adapter.h"
 #include "Codes/Catalogue/ScreenKinds.h"
 #include "content/Buttons.h"
+#include "content/ItemArt.h"
+#include "content/Layout.h"
 #include "content/MovieBuilder.h"
+#include "content/OwnItems.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
 
@@ -17,6 +24,10 @@ namespace {
 
 constexpr double kW = 1280, kH = 720;
 using M = MovieBuilder;
+using catalogue::ItemRole;
+using catalogue::RoleOfItem;
+using layout::Box;
+using layout::Zone;
 
 struct Look {
   uint32_t tint;
@@ -34,10 +45,375 @@ Look LookOf(catalogue::Look look) {
   return {Palette::kGameBg, &Shapes::GamePicture};
 }
 
+bool IsStandard(const std::string& item) {
+  static const std::set<std::string> standard = {"btnIntro", "btnReturn", "btnRestart",
+                                                 "btnCheck", "btnPrev",   "btnNext"};
+  return standard.count(item) != 0;
+}
+
 // The button kind (see Buttons::AddStandard) of a standard item name.
 std::string KindOf(const std::string& item) {
   if (item.rfind("btn", 0) != 0) throw std::logic_error("not a standard button: " + item);
   return item.substr(3);
+}
+
+std::string PrefixOf(const std::string& name) {
+  size_t end = name.size();
+  while (end > 0 && std::isdigit(static_cast<unsigned char>(name[end - 1]))) --end;
+  return name.substr(0, end);
+}
+
+std::string KindName(const std::string& item) {
+  std::string k = "item_" + item;
+  std::replace(k.begin(), k.end(), '/', '_');
+  return k;
+}
+
+// The items of one role that one mechanic looks up under one prefix.
+struct ItemGroup {
+  int mechanic = -1;  // -1: the screen's own items
+  ItemRole role = ItemRole::Piece;
+  std::string prefix;
+  std::vector<RoleOfItem> items;
+  int layoutGroup = -1;  // index into the layout's groups, -1 when placed otherwise
+};
+
+struct Screen {
+  const catalogue::ScreenSpec& spec;
+  std::vector<ItemGroup> groups;
+  std::vector<std::string> own;  // the screen's own items: listed, but looked up by no mechanic
+  std::map<std::string, std::string> shows;
+
+  std::string Shows(const std::string& name, int mechanic) const {
+    auto it = shows.find(name);
+    if (it != shows.end() && !it->second.empty()) return it->second;
+    if (mechanic >= 0) {
+      const catalogue::MechanicSpec& m = spec.mechanics[static_cast<size_t>(mechanic)];
+      return catalogue::AdapterOf(m).Picture(m, name);
+    }
+    return "picture";
+  }
+  const ItemGroup* Find(ItemRole role) const {
+    for (const ItemGroup& g : groups)
+      if (g.role == role) return &g;
+    return nullptr;
+  }
+};
+
+// Every item the mechanics look up, grouped, each name once (the first
+// mechanic that names it decides its role).
+Screen Collect(const catalogue::ScreenSpec& spec) {
+  Screen s{spec, {}, {}, {}};
+  for (const catalogue::ItemSpec& item : spec.items) s.shows[item.name] = item.shows;
+  std::set<std::string> seen;
+  for (size_t mi = 0; mi < spec.mechanics.size(); ++mi) {
+    const catalogue::MechanicSpec& m = spec.mechanics[mi];
+    for (const RoleOfItem& r : catalogue::AdapterOf(m).Roles(m)) {
+      if (!seen.insert(r.name).second) continue;
+      const std::string prefix = PrefixOf(r.name);
+      auto it = std::find_if(s.groups.begin(), s.groups.end(), [&](const ItemGroup& g) {
+        return g.mechanic == static_cast<int>(mi) && g.role == r.role && g.prefix == prefix;
+      });
+      if (it == s.groups.end()) {
+        s.groups.push_back({static_cast<int>(mi), r.role, prefix, {}, -1});
+        it = s.groups.end() - 1;
+      }
+      it->items.push_back(r);
+    }
+  }
+  for (const catalogue::ItemSpec& item : spec.items)
+    if (!IsStandard(item.name) && !seen.count(item.name)) s.own.push_back(item.name);
+  return s;
+}
+
+bool HasAreas(const Screen& s, int mechanic) {
+  for (const ItemGroup& g : s.groups)
+    if (g.mechanic == mechanic && g.role == ItemRole::Area) return true;
+  return false;
+}
+
+bool IsNested(const ItemGroup& g) { return g.prefix.find('/') != std::string::npos; }
+
+// The layout group of an item group, or none when the group is drawn inside
+// another item or not drawn at all.
+std::optional<layout::Group> LayoutOf(const Screen& s, const ItemGroup& g) {
+  const int n = static_cast<int>(g.items.size());
+  const bool numbers = !g.items.empty() && g.items.front().txt;
+  if (IsNested(g)) return std::nullopt;
+  switch (g.role) {
+    case ItemRole::Piece: {
+      // Pieces that go several to a place are square, so that the place can hold them.
+      bool counted = false;
+      for (const ItemGroup& o : s.groups)
+        counted = counted || (o.mechanic == g.mechanic && o.role == ItemRole::Area && o.items.front().holds > 1);
+      return layout::Group{.zone = Zone::Tray, .count = n, .most = counted ? 100.0 : numbers ? 110.0 : 130.0,
+                           .wide = numbers || counted ? 1.0 : 1.25};
+    }
+    case ItemRole::Area: {
+      const int holds = g.items.front().holds;
+      if (holds > 1) {
+        // Room for `holds` square pieces side by side, in rows of three.
+        const int rows = (holds + 2) / 3;
+        return layout::Group{.zone = Zone::Work, .count = n, .most = 100, .wide = 3.1, .tall = rows * 1.05,
+                             .fixed = true};
+      }
+      const bool cardPieces = [&] {
+        for (const ItemGroup& o : s.groups)
+          if (o.mechanic == g.mechanic && o.role == ItemRole::Piece) return !o.items.front().txt;
+        return false;
+      }();
+      return layout::Group{.zone = Zone::Work, .count = n, .most = cardPieces ? 130.0 : 110.0,
+                           .wide = cardPieces ? 1.25 : 1.0, .pad = 8};
+    }
+    case ItemRole::TrayTile: return layout::Group{.zone = Zone::Tray, .count = n, .most = 100};
+    case ItemRole::Region: return layout::Group{.zone = Zone::Work, .count = n, .most = 150, .wide = 1.2};
+    case ItemRole::ColourButton: return layout::Group{.zone = Zone::Palette, .count = n};
+    case ItemRole::ColourClip: return layout::Group{.zone = Zone::Side, .count = n};
+    case ItemRole::LinkCard: return layout::Group{.zone = Zone::Pairs, .count = n, .most = 110, .wide = 1.4};
+    case ItemRole::Switch: return layout::Group{.zone = Zone::Work, .count = n, .most = 150, .wide = 1.3};
+    case ItemRole::Stamp: return layout::Group{.zone = Zone::Work, .count = n, .most = 140, .wide = 1.2};
+    case ItemRole::PenBoard: {
+      const ItemGroup* pens = s.Find(ItemRole::Pen);
+      const int count = pens ? static_cast<int>(pens->items.size()) : 1;
+      return layout::Group{.zone = Zone::Palette, .count = 1, .wide = 1.3, .tall = count * 1.2 + 0.3};
+    }
+    case ItemRole::Tool: return layout::Group{.zone = Zone::Side, .count = n};
+    case ItemRole::BoardPart: {
+      const std::string& name = g.items.front().name;
+      if (name == "mcBoard") return layout::Group{.zone = Zone::Board, .count = 1};
+      // The colour board and the thickness board stand side by side on the left.
+      if (name == "mcColorBoard") return layout::Group{.zone = Zone::Palette, .count = 1, .wide = 1.24, .tall = 4.9};
+      if (name == "region")
+        return layout::Group{.zone = Zone::Palette, .count = 1, .wide = 1.24, .tall = 4.9, .column = 1};
+      return std::nullopt;
+    }
+    case ItemRole::Pen:
+    case ItemRole::Host:
+    case ItemRole::TrayPart: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+int BandOrder(const layout::Group& g, ItemRole role) {
+  switch (g.zone) {
+    case Zone::Work: return role == ItemRole::Area ? 0 : 1;
+    case Zone::Board: return 2;
+    case Zone::Free: return 3;
+    case Zone::Tray: return role == ItemRole::TrayTile ? 5 : 4;
+    default: return 6;
+  }
+}
+
+// ---- drawing
+
+struct Placer {
+  MovieBuilder& b;
+  const std::string& top;
+
+  rt::Placement& At(const std::string& kind, const std::string& name, double x, double y, double scale = 1) {
+    return b.Place(top, kind, name, M::At(x, y, scale));
+  }
+};
+
+std::vector<uint32_t> Paints(int frames) {
+  std::vector<uint32_t> out;
+  for (int k = 0; k + 1 < frames; ++k) out.push_back(art::StampColour(k));
+  return out;
+}
+
+void DrawGroup(Placer& p, const Screen& s, const ItemGroup& g, const std::vector<Box>& boxes) {
+  MovieBuilder& b = p.b;
+  for (size_t i = 0; i < g.items.size() && i < boxes.size(); ++i) {
+    const RoleOfItem& r = g.items[i];
+    const Box& box = boxes[i];
+    const std::string kind = KindName(r.name);
+    const std::string words = r.txt ? r.label : s.Shows(r.name, g.mechanic);
+    switch (g.role) {
+      case ItemRole::Piece:
+        if (r.txt)
+          p.At(art::NumberTile(b), r.name, box.Cx(), box.Cy(), box.w / art::kTileSide);
+        else
+          p.At(art::Card(b, kind, box.w, box.h, art::CardColour(r.index), words), r.name, box.Cx(), box.Cy());
+        break;
+      case ItemRole::Area:
+        if (r.txt)
+          p.At(art::NumberPlace(b), r.name, box.Cx(), box.Cy(), box.w / art::kTileSide);
+        else
+          p.At(art::Place(b, kind, box.w, box.h, r.holds > 1 ? "" : words), r.name, box.Cx(), box.Cy());
+        break;
+      case ItemRole::TrayTile: p.At(art::NumberTile(b), r.name, box.Cx(), box.Cy(), box.w / art::kTileSide); break;
+      case ItemRole::Region:
+        p.At(art::Region(b, kind, box.w, box.h, r.index), r.name, box.Cx(), box.Cy());
+        break;
+      case ItemRole::ColourButton:
+        p.At(art::ColourButton(b, kind, box.w, r.colour.value_or(art::StampColour(r.index))), r.name, box.Cx(),
+             box.Cy());
+        break;
+      case ItemRole::ColourClip:
+        p.At(art::ColourClip(b, kind, box.w, r.frames, r.light, r.lit), r.name, box.Cx(), box.Cy());
+        break;
+      case ItemRole::LinkCard:
+        p.At(art::Card(b, kind, box.w, box.h, art::CardColour(r.index), words), r.name, box.Cx(), box.Cy());
+        break;
+      case ItemRole::Switch: {
+        const std::vector<uint32_t> paints = s.Find(ItemRole::ColourClip) && r.frames > 2 ? Paints(r.frames)
+                                                                                          : std::vector<uint32_t>{};
+        p.At(art::FrameCard(b, kind, box.w, box.h, art::CardColour(r.index), words, r.frames, r.rest, paints),
+             r.name, box.Cx(), box.Cy());
+        break;
+      }
+      case ItemRole::Stamp:
+        p.At(art::StampCard(b, kind, box.w, box.h, words, r.frames), r.name, box.Cx(), box.Cy());
+        break;
+      case ItemRole::PenBoard: {
+        p.At(art::Board(b, kind, box.w, box.h, 0xF3E6D3), r.name, box.x, box.y);
+        if (const ItemGroup* pens = s.Find(ItemRole::Pen)) {
+          const double side = std::min(100.0, box.w - 20);
+          for (size_t k = 0; k < pens->items.size(); ++k) {
+            const RoleOfItem& pen = pens->items[k];
+            const double top = box.y + 0.15 * side + static_cast<double>(k) * 1.2 * side;
+            // The pen's tip is its registration point, at the lower left of its square.
+            p.At(art::Pen(b, KindName(pen.name), side, pen.frames), pen.name, box.Cx() - side / 2 + 0.08 * side,
+                 top + 0.92 * side);
+          }
+        }
+        break;
+      }
+      case ItemRole::Tool:
+        p.At(art::ToolButton(b, kind, r.name == "btnMenu" ? "menu" : "rotate"), r.name, box.Cx(), box.Cy());
+        break;
+      case ItemRole::BoardPart: {
+        if (r.name == "mcBoard") {
+          p.At(art::Board(b, kind, box.w, box.h, 0xFFFFFF), r.name, box.x, box.y);
+          p.At(art::DrawingPen(b, KindName("mcPen"), {0xFF0000, 0xFFFF00, 0x0066FF, 0x00FF00}), "mcPen", box.Cx(),
+               box.Cy()).mouseEnabled = false;
+        } else if (r.name == "mcColorBoard" || r.name == "region") {
+          const bool colours = r.name == "mcColorBoard";
+          art::Board(b, kind, box.w, box.h, 0xF4F7FB);
+          const std::string child = colours ? "btnC" : "btnL";
+          int k = 0;
+          for (const ItemGroup& inner : s.groups) {
+            if (inner.prefix != r.name + "/" + child) continue;
+            for (const RoleOfItem& c : inner.items) {
+              const double side = std::min(box.w, box.h) - 24;
+              const bool vertical = box.h > box.w;
+              const double step = (vertical ? box.h : box.w) / static_cast<double>(inner.items.size());
+              const double cx = vertical ? box.w / 2 : step * (k + 0.5);
+              const double cy = vertical ? step * (k + 0.5) : box.h / 2;
+              const std::string leaf = c.name.substr(c.name.find('/') + 1);
+              const std::string ck = KindName(c.name);
+              const std::string made =
+                  colours ? art::ColourButton(b, ck, side, c.colour.value_or(art::StampColour(k)))
+                          : art::ThicknessButton(b, ck, side, 2.5 + 2.0 * k);
+              b.Place(kind, made, leaf, M::At(cx, cy));
+              ++k;
+            }
+          }
+          p.At(kind, r.name, box.x, box.y);
+        }
+        break;
+      }
+      case ItemRole::Pen:
+      case ItemRole::Host:
+      case ItemRole::TrayPart: break;
+    }
+    if (g.role == ItemRole::Region) {
+      // The outline and words lie above the region and let the pointer through.
+      p.At(art::RegionOutline(b, kind + "_outline", box.w, box.h, r.index, words), "", box.Cx(), box.Cy())
+          .mouseEnabled = false;
+    }
+  }
+}
+
+// A building screen: the tray panel on the left with its pieces, its window
+// and its menu behind it, the building area above it, the tray's buttons in
+// the side slots.
+void DrawBuilding(Placer& p, const Screen& s) {
+  MovieBuilder& b = p.b;
+  const ItemGroup* tiles = nullptr;
+  for (const ItemGroup& g : s.groups)
+    if (g.role == ItemRole::TrayTile && IsNested(g)) tiles = &g;
+  const int count = tiles ? static_cast<int>(tiles->items.size()) : 0;
+  const layout::TrayPlan tray = layout::BuildingTray(count);
+  const Box& panel = tray.panel;
+
+  rt::Graphics window;
+  window.LineStyle(2, 0xC5CFDA);
+  window.BeginFill(0xFFFFFF, 0.25);
+  window.DrawRect(0, 0, panel.w, kH);
+  window.EndFill();
+  b.AddShape("item_mcCover_window", std::move(window));
+  b.AddClip("item_mcCover");
+  b.Place("item_mcCover", "item_mcCover_window", "", M::At(0, 0));
+  p.At("item_mcCover", "mcCover", panel.x, 0).mouseEnabled = false;
+
+  rt::Graphics shade;
+  shade.NoLine();
+  shade.BeginFill(Palette::kShadow, 0.12);
+  shade.DrawRoundRect(0, 0, panel.w + 16, kH, 20);
+  shade.EndFill();
+  b.AddShape("item_menu_shade", std::move(shade));
+  b.AddClip("item_menu");
+  b.Place("item_menu", "item_menu_shade", "", M::At(0, 0));
+  p.At("item_menu", "menu", panel.x, 0).mouseEnabled = false;
+
+  art::Board(b, "item_panelHost_bg", panel.w, panel.h, 0xF4E9D8);
+  b.AddClip("item_panelHost");
+  b.Place("item_panelHost", "item_panelHost_bg", "bg", M::At(0, 0));
+  if (tiles) {
+    for (size_t i = 0; i < tiles->items.size(); ++i) {
+      const RoleOfItem& r = tiles->items[i];
+      const Box& cell = tray.cells[i];
+      const std::string leaf = r.name.substr(r.name.find('/') + 1);
+      b.Place("item_panelHost", art::BuildingPiece(b, KindName(r.name), cell.w, r.index, r.txt, r.label), leaf,
+              M::At(cell.Cx(), cell.Cy()));
+    }
+  }
+  p.At("item_panelHost", "panelHost", panel.x, panel.y);
+  p.At(art::Empty(b, "item_host"), "host", 0, 0);
+
+  const std::vector<Box> slots = layout::SideSlots();
+  size_t slot = 0;
+  for (const ItemGroup& g : s.groups)
+    if (g.role == ItemRole::Tool)
+      for (const RoleOfItem& r : g.items)
+        if (slot < slots.size()) {
+          const Box& box = slots[slot++];
+          p.At(art::ToolButton(b, KindName(r.name), r.name == "btnMenu" ? "menu" : "rotate"), r.name, box.Cx(),
+               box.Cy());
+        }
+}
+
+// The screen's own items: by default a two-frame card for each, in the
+// boxes the layout gives them (a button or a clip the screen's own code
+// drives).
+void AddOwnItems(Placer& p, const Screen& s, const std::vector<Box>& boxes) {
+  for (size_t i = 0; i < s.own.size() && i < boxes.size(); ++i) {
+    const std::string& name = s.own[i];
+    const Box& box = boxes[i];
+    if (name == "btnRotate") {
+      p.At(art::ToolButton(p.b, KindName(name), "rotate"), name, box.Cx(), box.Cy());
+      continue;
+    }
+    p.At(art::FrameCard(p.b, KindName(name), box.w, box.h, art::CardColour(static_cast<int>(i)), s.Shows(name, -1),
+                        2, 1),
+         name, box.Cx(), box.Cy());
+  }
+}
+
+void AddStandardButtons(MovieBuilder& b, const std::string& top, const catalogue::ScreenSpec& screen) {
+  Buttons::AddStandard(b);
+  // The movie holds every standard button of the screen, wired or not; a
+  // button without behaviour is drawn quiet and grey.
+  for (const std::string& item : screen.buttons) b.Place(top, KindOf(item), item, Buttons::PlaceOf(item));
+  for (const std::string& item : screen.inert) {
+    if (std::find(screen.buttons.begin(), screen.buttons.end(), item) != screen.buttons.end()) continue;
+    rt::Placement& p = b.Place(top, KindOf(item), item, Buttons::PlaceOf(item));
+    rt::KeyState& key = p.keys.front();
+    key.alpha = 0.45;
+    key.color.redMultiplier = key.color.greenMultiplier = key.color.blueMultiplier = 0.3;
+    key.color.redOffset = key.color.greenOffset = key.color.blueOffset = 150;
+  }
 }
 
 }  // namespace
@@ -53,8 +429,15 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
 
   b.AddShape("ScreenBackground", Shapes::Calm(kW, kH, look.tint));
   b.Place(top, "ScreenBackground", "", M::At(0, 0));
-  b.AddShape("ScreenPicture", look.picture());
-  b.Place(top, "ScreenPicture", "", M::At(kW / 2, kH / 2 + 20, 1.6)).mouseEnabled = false;
+
+  const Screen s = Collect(screen);
+  const bool items = !s.groups.empty() || !s.own.empty();
+  // The picture of the screen's kind stands in for the task only on a screen
+  // without items; elsewhere the items pose it.
+  if (!items) {
+    b.AddShape("ScreenPicture", look.picture());
+    b.Place(top, "ScreenPicture", "", M::At(kW / 2, kH / 2 + 20, 1.6)).mouseEnabled = false;
+  }
 
   rt::Graphics chip;
   chip.NoLine();
@@ -62,18 +445,93 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
   chip.DrawCircle(34, 34, 34);
   chip.EndFill();
   b.AddShape("LessonChip", std::move(chip));
-  b.Place(top, "LessonChip", "", M::At(150, 40)).mouseEnabled = false;
+  b.Place(top, "LessonChip", "", M::At(kW / 2 - 250, 40)).mouseEnabled = false;
   b.AddText("LessonNumber", std::to_string(lesson.lesson), M::Bold(36, Palette::kInk), 68, 68);
-  b.Place(top, "LessonNumber", "", M::At(150, 40)).mouseEnabled = false;
+  b.Place(top, "LessonNumber", "", M::At(kW / 2 - 250, 40)).mouseEnabled = false;
   b.AddText("ScreenTitle", kind->heading, M::Bold(48, Palette::kInk), 760, 80);
   b.Place(top, "ScreenTitle", "", M::At((kW - 760) / 2, 34)).mouseEnabled = false;
 
-  Buttons::AddStandard(b);
-  // The movie holds every standard button of the screen, wired or not.
-  for (const std::string& item : screen.buttons) b.Place(top, KindOf(item), item, Buttons::PlaceOf(item));
-  for (const std::string& item : screen.inert)
-    if (std::find(screen.buttons.begin(), screen.buttons.end(), item) == screen.buttons.end())
-      b.Place(top, KindOf(item), item, Buttons::PlaceOf(item));
+  Placer p{b, top};
+  const bool building = std::any_of(s.groups.begin(), s.groups.end(),
+                                    [](const ItemGroup& g) { return g.role == ItemRole::TrayPart; });
+  if (building) {
+    DrawBuilding(p, s);
+  } else if (items) {
+    // One layout for the whole screen: the mechanics' groups, room to put
+    // things down where copies or free pieces go, and the own items.
+    std::vector<layout::Group> groups;
+    std::vector<ItemGroup> drawn = s.groups;
+    std::vector<layout::Group> byGroup(drawn.size());
+    std::vector<bool> laid(drawn.size(), false);
+    for (size_t i = 0; i < drawn.size(); ++i)
+      if (auto g = LayoutOf(s, drawn[i])) {
+        byGroup[i] = *g;
+        laid[i] = true;
+      }
+    bool room = false;
+    for (const ItemGroup& g : drawn)
+      room = room || g.role == ItemRole::Host ||
+             (g.role == ItemRole::Piece && !HasAreas(s, g.mechanic));
+    std::vector<std::string> own;
+    layout::Group ownGroup{.zone = Zone::Work, .count = 0, .most = 140, .wide = 1.25};
+    layout::Group sideOwn{.zone = Zone::Side, .count = 0};
+    for (const std::string& name : s.own) (name == "btnRotate" ? sideOwn : ownGroup).count += 1;
+
+    struct Entry {
+      int order;
+      layout::Group group;
+      int item;  // index into drawn, -1 own, -2 own side, -3 room
+    };
+    std::vector<Entry> entries;
+    for (size_t i = 0; i < drawn.size(); ++i)
+      if (laid[i]) entries.push_back({BandOrder(byGroup[i], drawn[i].role), byGroup[i], static_cast<int>(i)});
+    if (ownGroup.count) entries.push_back({1, ownGroup, -1});
+    if (sideOwn.count) entries.push_back({6, sideOwn, -2});
+    if (room) entries.push_back({3, layout::Group{.zone = Zone::Free, .count = 1}, -3});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& c) { return a.order < c.order; });
+    for (const Entry& e : entries) groups.push_back(e.group);
+    const layout::Plan plan = layout::Arrange(groups);
+
+    // Own items keep their listed order; btnRotate takes a side slot.
+    std::vector<Box> ownBoxes;
+    std::vector<Box> ownWork, ownSide;
+    for (size_t k = 0; k < entries.size(); ++k) {
+      if (entries[k].item == -1) ownWork = plan.boxes[k];
+      if (entries[k].item == -2) ownSide = plan.boxes[k];
+    }
+    size_t w = 0, sd = 0;
+    for (const std::string& name : s.own)
+      ownBoxes.push_back(name == "btnRotate" ? (sd < ownSide.size() ? ownSide[sd++] : Box{})
+                                             : (w < ownWork.size() ? ownWork[w++] : Box{}));
+
+    // Bottom to top: the places and pictures, the board, the pieces and
+    // tiles, the palette, the host of copies above everything the child
+    // drops copies on.
+    auto drawWhere = [&](auto&& want) {
+      for (size_t k = 0; k < entries.size(); ++k) {
+        const int item = entries[k].item;
+        if (item < 0 || !want(drawn[static_cast<size_t>(item)])) continue;
+        DrawGroup(p, s, drawn[static_cast<size_t>(item)], plan.boxes[k]);
+      }
+    };
+    drawWhere([](const ItemGroup& g) { return g.role == ItemRole::Area || g.role == ItemRole::Region; });
+    drawWhere([](const ItemGroup& g) { return g.role == ItemRole::BoardPart; });
+    drawWhere([](const ItemGroup& g) {
+      return g.role == ItemRole::Switch || g.role == ItemRole::Stamp || g.role == ItemRole::LinkCard;
+    });
+    // The screen's own items: one call site, so that they can be drawn
+    // otherwise without touching the rest.
+    if (!OwnItems::Add(b, lesson, screen, top)) AddOwnItems(p, s, ownBoxes);
+    drawWhere([](const ItemGroup& g) { return g.role == ItemRole::TrayTile; });
+    drawWhere([](const ItemGroup& g) { return g.role == ItemRole::Piece; });
+    drawWhere([](const ItemGroup& g) {
+      return g.role == ItemRole::ColourButton || g.role == ItemRole::ColourClip || g.role == ItemRole::PenBoard ||
+             g.role == ItemRole::Tool;
+    });
+    if (s.Find(ItemRole::Host)) p.At(art::Empty(b, "item_host"), "host", 0, 0);
+  }
+
+  AddStandardButtons(b, top, screen);
   return b.Take();
 }
 

@@ -15,7 +15,8 @@ LessonSpec Lesson24() {
       ExploreOwn("two animations and an equation switch",
                  {"A child buys a ball for 8 with a 10 coin; a hidden sentence.", "Press the buttons.",
                   "Press the first button to watch. Press the second to see the sentence."},
-                 {"button: watch", "button: sentence", "sentence 10 - 8 = 2", "child paying", "till giving change"},
+                 {"button: watch", "button: sentence", "sentence 10 - 8 = 2", "child paying 10 for a ball of 8",
+                  "till giving 2 back"},
                  {"The ball costs eight. We pay with ten. We get two back."}));
   l.Building(BuildingScreen(
       {"A tray of toys, price tags and coins.", "Set up your own shop.", "Put prices on the toys. Who wants to buy?"},

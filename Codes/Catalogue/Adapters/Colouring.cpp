@@ -39,6 +39,17 @@ class ColourAdapter : public AdapterOf<M> {
     Indexed(out, "btnC", static_cast<int>(this->A(m)._colors.size()));
     return out;
   }
+  std::vector<RoleOfItem> Roles(const MechanicSpec& m) const override {
+    const auto& colors = this->A(m)._colors;
+    std::vector<RoleOfItem> out;
+    kit::Roles(out, this->A(m)._btnName, Pieces(m), {.role = ItemRole::Region});
+    kit::Roles(out, "btnC", static_cast<int>(colors.size()), {.role = ItemRole::ColourButton, .frames = 2},
+               [&](RoleOfItem& r, int k) {
+                 r.colour = colors[static_cast<size_t>(k)] & 0xFFFFFF;
+                 r.rest = k == 0 ? 2 : 1;
+               });
+    return out;
+  }
   std::string Picture(const MechanicSpec& m, const std::string& item) const override {
     const auto& colors = this->A(m)._colors;
     const int k = Velunto::Games::IndexAfter(item, "btnC");
@@ -90,6 +101,13 @@ class JumpAdapter : public AdapterOf<Print_Jump> {
     Indexed(out, A(m)._colorName, A(m)._colorCount);
     return out;
   }
+  // Frame 1 unstamped, frame k + 2 stamped in colour k.
+  std::vector<RoleOfItem> Roles(const MechanicSpec& m) const override {
+    std::vector<RoleOfItem> out;
+    kit::Roles(out, A(m).btnName, Pieces(m), {.role = ItemRole::Stamp, .frames = A(m)._colorCount + 1});
+    kit::Roles(out, A(m)._colorName, A(m)._colorCount, {.role = ItemRole::ColourButton, .frames = 2});
+    return out;
+  }
   std::string RangeFault(const MechanicSpec& m) const override {
     return Expect(Pieces(m) == 9 && A(m)._colorCount == 2, "items or colours");
   }
@@ -124,6 +142,16 @@ class JumpPenAdapter : public AdapterOf<Print_JumpWithPen> {
     Indexed(out, A(m).btnName, Pieces(m));
     Indexed(out, "color", A(m)._colorCount);
     out.push_back("penBoard");
+    return out;
+  }
+  // Pen k shows frame k + 1.
+  std::vector<RoleOfItem> Roles(const MechanicSpec& m) const override {
+    std::vector<RoleOfItem> out;
+    const int colours = A(m)._colorCount;
+    kit::Roles(out, A(m).btnName, Pieces(m), {.role = ItemRole::Stamp, .frames = colours + 1});
+    kit::Roles(out, "color", colours, {.role = ItemRole::Pen, .frames = colours},
+               [](RoleOfItem& r, int k) { r.rest = k + 1; });
+    out.push_back({.name = "penBoard", .role = ItemRole::PenBoard});
     return out;
   }
   std::string RangeFault(const MechanicSpec& m) const override {

@@ -35,6 +35,15 @@ class NumCopyAdapter : public AdapterOf<Drag_FillNumCopy> {
     out.push_back("host");
     return out;
   }
+  std::vector<RoleOfItem> Roles(const MechanicSpec& m) const override {
+    std::vector<RoleOfItem> out;
+    const auto& nums = A(m).btnNums;
+    kit::Roles(out, A(m).btnName, Pieces(m), {.role = ItemRole::TrayTile, .txt = true},
+               [&](RoleOfItem& r, int i) { r.label = std::to_string(nums[static_cast<size_t>(i)]); });
+    kit::Roles(out, A(m)._areaName, Areas(m), {.role = ItemRole::Area, .txt = true});
+    out.push_back({.name = "host", .role = ItemRole::Host});
+    return out;
+  }
   std::string Picture(const MechanicSpec& m, const std::string& item) const override {
     const int i = Velunto::Games::IndexAfter(item, A(m).btnName);
     if (i >= 0 && i < Pieces(m)) return "number tile showing " + std::to_string(A(m).btnNums[static_cast<size_t>(i)]);
@@ -90,6 +99,22 @@ class BuildingAdapter : public NoVerdict<Drag_Free_Copy_Tanmi3> {
     std::vector<std::string> out = {"panelHost", "panelHost/bg"};
     Indexed(out, "panelHost/" + A(m).btnName, Pieces(m));
     out.insert(out.end(), {"host", "mcCover", "menu", "btnMenu", "btnRotate"});
+    return out;
+  }
+  std::vector<RoleOfItem> Roles(const MechanicSpec& m) const override {
+    const Args& a = A(m);
+    std::vector<RoleOfItem> out = {{.name = "panelHost", .role = ItemRole::TrayPart},
+                                   {.name = "panelHost/bg", .role = ItemRole::TrayPart}};
+    kit::Roles(out, "panelHost/" + a.btnName, Pieces(m), {.role = ItemRole::TrayTile}, [&](RoleOfItem& r, int i) {
+      if (!a.btnTxts || i >= static_cast<int>(a.btnTxts->size())) return;
+      r.txt = true;
+      r.label = (*a.btnTxts)[static_cast<size_t>(i)];
+    });
+    out.push_back({.name = "host", .role = ItemRole::Host});
+    out.push_back({.name = "mcCover", .role = ItemRole::TrayPart});
+    out.push_back({.name = "menu", .role = ItemRole::TrayPart});
+    out.push_back({.name = "btnMenu", .role = ItemRole::Tool});
+    out.push_back({.name = "btnRotate", .role = ItemRole::Tool});
     return out;
   }
   std::string Picture(const MechanicSpec&, const std::string&) const override { return "building tray part"; }

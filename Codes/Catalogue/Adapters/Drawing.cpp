@@ -22,6 +22,22 @@ class BoardAdapter : public NoVerdict<DrawingBoard> {
   std::vector<std::string> LookedUp(const MechanicSpec&) const override {
     return {"mcBoard", "mcColorBoard", "mcPen", "region"};
   }
+  // The pen shows frame 1 without a colour and frame k + 2 in colour k; the
+  // colour board holds "btnC" + k, the thickness board "btnL" + 1 .. 4.
+  std::vector<RoleOfItem> Roles(const MechanicSpec&) const override {
+    const DrawingBoard board;
+    std::vector<RoleOfItem> out = {{.name = "mcBoard", .role = ItemRole::BoardPart},
+                                   {.name = "mcColorBoard", .role = ItemRole::BoardPart}};
+    const auto& colours = board.ColorArray();
+    kit::Roles(out, "mcColorBoard/btnC", static_cast<int>(colours.size()), {.role = ItemRole::ColourButton, .frames = 2},
+               [&](RoleOfItem& r, int k) { r.colour = colours[static_cast<size_t>(k)]; });
+    out.push_back({.name = "mcPen", .role = ItemRole::BoardPart, .frames = static_cast<int>(colours.size()) + 1});
+    out.push_back({.name = "region", .role = ItemRole::BoardPart});
+    for (int j = 1; j <= static_cast<int>(board.ThickArray().size()); ++j)
+      out.push_back({.name = "region/btnL" + std::to_string(j), .role = ItemRole::Tool, .frames = 2,
+                     .rest = j == 1 ? 2 : 1, .index = j - 1});
+    return out;
+  }
   std::string Picture(const MechanicSpec&, const std::string&) const override { return "drawing board part"; }
   std::string RangeFault(const MechanicSpec& m) const override {
     return Expect((A(m).boardIndex == 1 || A(m).boardIndex == -1) && A(m).defaultColorIndex == -1, "board");

@@ -30,6 +30,11 @@ class FreeAdapter : public NoVerdict<Drag_Free_NoCopy> {
   }
   int Pieces(const MechanicSpec& m) const override { return A(m).btnCount; }
   std::vector<std::string> LookedUp(const MechanicSpec& m) const override { return Names(A(m).btnName, Pieces(m)); }
+  std::vector<RoleOfItem> Roles(const MechanicSpec& m) const override {
+    std::vector<RoleOfItem> out;
+    kit::Roles(out, A(m).btnName, Pieces(m), {.role = ItemRole::Piece});
+    return out;
+  }
   std::string RangeFault(const MechanicSpec& m) const override {
     static const std::set<int> steps = {-1, 15, 45, 90};
     const Args& a = A(m);
@@ -57,6 +62,12 @@ class PinBanAdapter : public AdapterOf<Drag_Free_NoCopy_PinBanV5> {
     std::vector<std::string> out;
     Indexed(out, A(m).btnName, Pieces(m));
     Indexed(out, "area", Areas(m));
+    return out;
+  }
+  std::vector<RoleOfItem> Roles(const MechanicSpec& m) const override {
+    std::vector<RoleOfItem> out;
+    kit::Roles(out, A(m).btnName, Pieces(m), {.role = ItemRole::Piece});
+    kit::Roles(out, "area", Areas(m), {.role = ItemRole::Area});
     return out;
   }
   std::string RangeFault(const MechanicSpec& m) const override {
@@ -97,6 +108,15 @@ class CountAreaAdapter : public AdapterOf<Drag_Free_NoCopy_CountArea> {
     std::vector<std::string> out;
     Indexed(out, A(m).btnName, Pieces(m));
     Indexed(out, A(m)._areaName, Areas(m));
+    return out;
+  }
+  // A counting area takes the most pieces any area is asked to hold, and one more.
+  std::vector<RoleOfItem> Roles(const MechanicSpec& m) const override {
+    std::vector<RoleOfItem> out;
+    kit::Roles(out, A(m).btnName, Pieces(m), {.role = ItemRole::Piece});
+    const auto& ans = A(m)._ans;
+    const int most = ans.empty() ? 1 : *std::max_element(ans.begin(), ans.end());
+    kit::Roles(out, A(m)._areaName, Areas(m), {.role = ItemRole::Area, .holds = std::min(most + 1, Pieces(m))});
     return out;
   }
   std::string RangeFault(const MechanicSpec& m) const override {

@@ -26,6 +26,12 @@ class LinkAdapter : public AdapterOf<M> {
   std::vector<std::string> LookedUp(const MechanicSpec& m) const override {
     return Names(this->A(m).btnName, Pieces(m));
   }
+  std::vector<RoleOfItem> Roles(const MechanicSpec& m) const override {
+    std::vector<RoleOfItem> out;
+    kit::Roles(out, this->A(m).btnName, this->Pieces(m), {.role = ItemRole::LinkCard});
+    if constexpr (requires { this->A(m).color; }) out.push_back({.name = this->A(m).color, .role = ItemRole::ColourClip});
+    return out;
+  }
 
  protected:
   void Init(M& mech, const Args& a, rt::Clip* container) const override { mech.Init(a, container); }

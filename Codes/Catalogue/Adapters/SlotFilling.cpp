@@ -45,6 +45,12 @@ class FillAdapter : public AdapterOf<M> {
     Indexed(out, this->A(m).areaName, Areas(m));
     return out;
   }
+  std::vector<RoleOfItem> Roles(const MechanicSpec& m) const override {
+    std::vector<RoleOfItem> out;
+    kit::Roles(out, this->A(m).btnName, Pieces(m), {.role = ItemRole::Piece});
+    kit::Roles(out, this->A(m).areaName, Areas(m), {.role = ItemRole::Area});
+    return out;
+  }
   std::string RangeFault(const MechanicSpec& m) const override {
     static const std::set<int> counts = {-1, 1, 2, 4, 5, 8, 14};
     return Expect(counts.count(this->A(m)._btnCount) && Areas(m) >= 1, "piece count");
@@ -145,6 +151,14 @@ class FillNumAdapter : public AdapterOf<Drag_FillNum> {
     std::vector<std::string> out;
     Indexed(out, A(m).btnName, Pieces(m));
     Indexed(out, A(m).areaName, Areas(m));
+    return out;
+  }
+  std::vector<RoleOfItem> Roles(const MechanicSpec& m) const override {
+    std::vector<RoleOfItem> out;
+    const auto& labels = A(m).btnNums;
+    kit::Roles(out, A(m).btnName, Pieces(m), {.role = ItemRole::Piece, .txt = true},
+               [&](RoleOfItem& r, int i) { r.label = labels[static_cast<size_t>(i)].text; });
+    kit::Roles(out, A(m).areaName, Areas(m), {.role = ItemRole::Area, .txt = true});
     return out;
   }
   std::string Picture(const MechanicSpec& m, const std::string& item) const override {

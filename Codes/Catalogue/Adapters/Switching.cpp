@@ -26,6 +26,14 @@ class SwitchAdapter : public AdapterOf<M> {
   std::vector<std::string> LookedUp(const MechanicSpec& m) const override {
     return Names(this->A(m).btnName, Pieces(m));
   }
+  std::vector<RoleOfItem> Roles(const MechanicSpec& m) const override {
+    const auto& a = this->A(m);
+    std::vector<RoleOfItem> out;
+    kit::Roles(out, a.btnName, Pieces(m),
+               {.role = ItemRole::Switch, .frames = std::max(a._btnDefaultFrame, a._btnJumpFrame), .rest = a._btnDefaultFrame});
+    if constexpr (requires { a.color; }) out.push_back({.name = a.color, .role = ItemRole::ColourClip});
+    return out;
+  }
   std::string RangeFault(const MechanicSpec& m) const override {
     const Args& a = this->A(m);
     return Expect(Pieces(m) == 2 && a._btnDefaultFrame == 1 && a._btnJumpFrame == 2, "switch items or frames");
@@ -95,6 +103,20 @@ class SwitchColorAdapter : public AdapterOf<Click_SwitchColorV2> {
     std::vector<std::string> out;
     Indexed(out, A(m).btnName, Pieces(m));
     Indexed(out, "color", static_cast<int>(A(m).colorIndexs.size()));
+    return out;
+  }
+  // Frame 1 of a picture is unpainted, frame f + 1 painted in the colour whose
+  // clip shows frame f.
+  std::vector<RoleOfItem> Roles(const MechanicSpec& m) const override {
+    const auto& shown = A(m).colorIndexs;
+    const int most = shown.empty() ? 1 : *std::max_element(shown.begin(), shown.end());
+    std::vector<RoleOfItem> out;
+    kit::Roles(out, A(m).btnName, Pieces(m), {.role = ItemRole::Switch, .frames = most + 1});
+    kit::Roles(out, "color", static_cast<int>(shown.size()), {.role = ItemRole::ColourClip, .frames = most, .light = true},
+               [&](RoleOfItem& r, int i) {
+                 r.rest = shown[static_cast<size_t>(i)];
+                 r.lit = i == 0;
+               });
     return out;
   }
   std::string RangeFault(const MechanicSpec& m) const override {

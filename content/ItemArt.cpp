@@ -1,0 +1,410 @@
+#include "content/ItemArt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/Palette.h"
+#include "content/Shapes.h"
+
+namespace content::art {
+
+namespace {
+
+using M = MovieBuilder;
+
+constexpr uint32_t kPlaceFace = 0xFFFFFF;
+constexpr uint32_t kRim = 0x8AA4C0;
+constexpr uint32_t kRing = 0x2E9E4F;
+constexpr uint32_t kTileFace = 0xFFE7A3;
+
+rt::Graphics RoundRect(double w, double h, double r, uint32_t face, uint32_t line, double thickness) {
+  rt::Graphics g;
+  if (thickness > 0)
+    g.LineStyle(thickness, line);
+  else
+    g.NoLine();
+  g.BeginFill(face);
+  g.DrawRoundRect(0, 0, w, h, r);
+  g.EndFill();
+  return g;
+}
+
+// A frame around (0, 0) .. (w, h) of short dashes.
+rt::Graphics Dashed(double w, double h, uint32_t line, double thickness) {
+  rt::Graphics g;
+  g.LineStyle(thickness, line);
+  const double dash = 12, space = 8;
+  auto edge = [&](double x0, double y0, double x1, double y1) {
+    const double len = std::hypot(x1 - x0, y1 - y0);
+    for (double t = 0; t < len; t += dash + space) {
+      const double e = std::min(len, t + dash);
+      g.MoveTo(x0 + (x1 - x0) * t / len, y0 + (y1 - y0) * t / len);
+      g.LineTo(x0 + (x1 - x0) * e / len, y0 + (y1 - y0) * e / len);
+    }
+  };
+  edge(0, 0, w, 0);
+  edge(w, 0, w, h);
+  edge(w, h, 0, h);
+  edge(0, h, 0, 0);
+  return g;
+}
+
+rt::Graphics Ring(double w, double h, uint32_t colour, double thickness) {
+  rt::Graphics g;
+  g.LineStyle(thickness, colour);
+  g.DrawRoundRect(0, 0, w, h, std::min(w, h) / 4);
+  return g;
+}
+
+// A text kind that fits `text` into a box w wide, centred on (0, 0) when placed with TextAt.
+double FontFor(const std::string& text, double w, double h) {
+  const double chars = std::max<double>(1, static_cast<double>(text.size()));
+  if (chars <= 2) return std::min(h * 0.5, 56.0);
+  if (chars <= 4) return std::min({h * 0.36, w * 0.9 / (chars * 0.62), 40.0});
+  // Longer words wrap over up to three lines.
+  return std::clamp(w / 7.5, 13.0, 22.0);
+}
+
+void AddLabel(MovieBuilder& b, const std::string& clip, const std::string& kind, const std::string& name,
+              const std::string& text, double w, double h, uint32_t ink, int from = 1, int to = 0) {
+  const double size = FontFor(text, w, h);
+  const bool multi = text.size() > 4;
+  const double boxH = multi ? std::min(h - 8, size * 3.9) : size * 1.3;
+  if (!b.Has(kind)) b.AddText(kind, text, M::Bold(size, ink), w - 10, boxH, multi);
+  b.Place(clip, kind, name, M::At(-(w - 10) / 2, -boxH / 2), from, to).mouseEnabled = false;
+}
+
+void StopEveryFrame(MovieBuilder& b, const std::string& kind, int frames) {
+  for (int f = 1; f <= frames; ++f) b.Action(kind, f, rt::FrameAction::Op::Stop);
+}
+
+void PlaceCentred(MovieBuilder& b, const std::string& clip, const std::string& shape, double w, double h,
+                  int from = 1, int to = 0, bool mouse = true) {
+  b.Place(clip, shape, "", M::At(-w / 2, -h / 2), from, to).mouseEnabled = mouse;
+}
+
+}  // namespace
+
+uint32_t StampColour(int k) {
+  static const uint32_t colours[] = {0xE53935, 0x1E88E5, 0xFDD835, 0x43A047, 0x8E24AA, 0xFB8C00};
+  return colours[static_cast<size_t>(std::abs(k)) % 6];
+}
+
+uint32_t CardColour(int i) {
+  static const uint32_t faces[] = {0xFFF1C9, 0xDFF1FF, 0xE6F6DA, 0xFCE3EE, 0xEDE4FA, 0xFFE6D2};
+  return faces[static_cast<size_t>(std::abs(i)) % 6];
+}
+
+std::string NumberTile(MovieBuilder& b) {
+  const std::string kind = "btn_Num";
+  if (b.Has(kind)) return kind;
+  const double s = kTileSide;
+  b.AddShape(kind + "_face", RoundRect(s, s, 22, kTileFace, 0xE0A93B, 4));
+  b.AddText(kind + "_txt", "", M::Bold(54, Palette::kInk), s, 68);
+  b.AddClip(kind).mouseChildren = false;
+  PlaceCentred(b, kind, kind + "_face", s, s);
+  b.Place(kind, kind + "_txt", "txt", M::At(-s / 2, -34));
+  return kind;
+}
+
+std::string NumberPlace(MovieBuilder& b) {
+  const std::string kind = "place_Num";
+  if (b.Has(kind)) return kind;
+  const double s = kTileSide;
+  b.AddShape(kind + "_face", RoundRect(s, s, 22, kPlaceFace, kRim, 3));
+  b.AddShape(kind + "_rim", Dashed(s - 16, s - 16, 0xB8C7D8, 2));
+  b.AddText(kind + "_txt", "", M::Bold(54, Palette::kInk), s, 68);
+  // The painted parts are the place's own children: a copy dropped on them
+  // finds the place by its name.
+  b.AddClip(kind);
+  PlaceCentred(b, kind, kind + "_face", s, s);
+  b.Place(kind, kind + "_rim", "", M::At(-s / 2 + 8, -s / 2 + 8)).mouseEnabled = false;
+  b.Place(kind, kind + "_txt", "txt", M::At(-s / 2, -34));
+  return kind;
+}
+
+std::string Card(MovieBuilder& b, const std::string& kind, double w, double h, uint32_t face, const std::string& text,
+                 bool txt) {
+  if (b.Has(kind)) return kind;
+  b.AddShape(kind + "_face", RoundRect(w, h, std::min(w, h) / 5, face, 0xC9B48A, 3));
+  b.AddClip(kind).mouseChildren = false;
+  PlaceCentred(b, kind, kind + "_face", w, h);
+  AddLabel(b, kind, kind + "_words", txt ? "txt" : "", text, w, h, Palette::kInk);
+  return kind;
+}
+
+std::string Place(MovieBuilder& b, const std::string& kind, double w, double h, const std::string& text) {
+  if (b.Has(kind)) return kind;
+  b.AddShape(kind + "_face", RoundRect(w, h, std::min(w, h) / 5, 0xF7FAFD, kRim, 3));
+  b.AddShape(kind + "_rim", Dashed(w - 16, h - 16, 0xB8C7D8, 2));
+  b.AddClip(kind);
+  PlaceCentred(b, kind, kind + "_face", w, h);
+  b.Place(kind, kind + "_rim", "", M::At(-w / 2 + 8, -h / 2 + 8)).mouseEnabled = false;
+  AddLabel(b, kind, kind + "_words", "", text, w, h, 0x5B6B7D);
+  return kind;
+}
+
+std::string FrameCard(MovieBuilder& b, const std::string& kind, double w, double h, uint32_t face,
+                      const std::string& text, int frames, int rest, const std::vector<uint32_t>& paints) {
+  if (b.Has(kind)) return kind;
+  frames = std::max(frames, 1);
+  b.AddClip(kind, frames).mouseChildren = false;
+  for (int f = 1; f <= frames; ++f) {
+    uint32_t fill = face;
+    if (!paints.empty() && f > 1) fill = paints[static_cast<size_t>(f - 2) % paints.size()];
+    const std::string shape = kind + "_f" + std::to_string(f);
+    b.AddShape(shape, RoundRect(w, h, std::min(w, h) / 5, fill, 0xC9B48A, 3));
+    PlaceCentred(b, kind, shape, w, h, f, f);
+    if (paints.empty() && f != rest) {
+      b.AddShape(kind + "_ring", Ring(w + 10, h + 10, kRing, 7));
+      b.Place(kind, kind + "_ring", "", M::At(-w / 2 - 5, -h / 2 - 5), f, f).mouseEnabled = false;
+    }
+  }
+  // The words stay readable on every frame: a pale tag behind them.
+  const bool tinted = !paints.empty();
+  if (tinted) {
+    b.AddShape(kind + "_tag", RoundRect(w - 16, h * 0.5, 10, 0xFFFFFF, 0xFFFFFF, 0));
+    b.Place(kind, kind + "_tag", "", M::At(-(w - 16) / 2, -h * 0.25)).mouseEnabled = false;
+  }
+  AddLabel(b, kind, kind + "_words", "", text, tinted ? w - 16 : w, tinted ? h * 0.5 : h, Palette::kInk);
+  StopEveryFrame(b, kind, frames);
+  return kind;
+}
+
+std::string StampCard(MovieBuilder& b, const std::string& kind, double w, double h, const std::string& text,
+                      int frames) {
+  if (b.Has(kind)) return kind;
+  frames = std::max(frames, 1);
+  b.AddShape(kind + "_face", RoundRect(w, h, std::min(w, h) / 5, 0xFFFFFF, 0xC9B48A, 3));
+  b.AddClip(kind, frames).mouseChildren = false;
+  PlaceCentred(b, kind, kind + "_face", w, h);
+  AddLabel(b, kind, kind + "_words", "", text, w, h * 0.6, Palette::kInk);
+  for (int f = 2; f <= frames; ++f) {
+    rt::Graphics star;
+    Shapes::Star(star, 0, 0, std::min(w, h) * 0.22, std::min(w, h) * 0.1, 5, StampColour(f - 2));
+    const std::string shape = kind + "_stamp" + std::to_string(f);
+    b.AddShape(shape, std::move(star));
+    b.Place(kind, shape, "", M::At(w / 2 - std::min(w, h) * 0.24, -h / 2 + std::min(w, h) * 0.24), f, f)
+        .mouseEnabled = false;
+  }
+  StopEveryFrame(b, kind, frames);
+  return kind;
+}
+
+std::string Region(MovieBuilder& b, const std::string& kind, double w, double h, int index) {
+  if (b.Has(kind)) return kind;
+  rt::Graphics g;
+  g.NoLine();
+  g.BeginFill(0xFFFFFF);
+  if (index % 3 == 1)
+    g.DrawEllipse(0, 0, w, h);
+  else
+    g.DrawRoundRect(0, 0, w, h, std::min(w, h) / (index % 3 == 0 ? 5 : 2.5));
+  g.EndFill();
+  b.AddShape(kind + "_shape", std::move(g));
+  b.AddClip(kind);
+  PlaceCentred(b, kind, kind + "_shape", w, h);
+  return kind;
+}
+
+std::string RegionOutline(MovieBuilder& b, const std::string& kind, double w, double h, int index,
+                          const std::string& text) {
+  if (b.Has(kind)) return kind;
+  rt::Graphics g;
+  g.LineStyle(3, Palette::kInk);
+  if (index % 3 == 1)
+    g.DrawEllipse(0, 0, w, h);
+  else
+    g.DrawRoundRect(0, 0, w, h, std::min(w, h) / (index % 3 == 0 ? 5 : 2.5));
+  b.AddShape(kind + "_line", std::move(g));
+  b.AddClip(kind).mouseChildren = false;
+  PlaceCentred(b, kind, kind + "_line", w, h, 1, 0, false);
+  if (!text.empty() && text != "region to colour" && w >= 140) {
+    const double tagW = w * 0.8, tagH = std::min(30.0, h * 0.3);
+    b.AddShape(kind + "_tag", RoundRect(tagW, tagH, tagH / 2, 0xFFFFFF, 0xFFFFFF, 0));
+    b.Place(kind, kind + "_tag", "", M::At(-tagW / 2, h / 2 - tagH - 6)).mouseEnabled = false;
+    if (!b.Has(kind + "_words")) b.AddText(kind + "_words", text, M::Bold(std::min(16.0, tagH * 0.6), Palette::kInk), tagW, tagH);
+    b.Place(kind, kind + "_words", "", M::At(-tagW / 2, h / 2 - tagH - 6 + tagH * 0.12)).mouseEnabled = false;
+  }
+  return kind;
+}
+
+std::string ColourButton(MovieBuilder& b, const std::string& kind, double side, uint32_t colour) {
+  if (b.Has(kind)) return kind;
+  b.AddShape(kind + "_back", RoundRect(side, side, side / 4, 0xFFFFFF, 0xC5CFDA, 3));
+  rt::Graphics pot;
+  pot.LineStyle(3, 0x2D3A4A, 0.35);
+  pot.BeginFill(colour);
+  pot.DrawCircle(side / 2, side / 2, side * 0.34);
+  pot.EndFill();
+  b.AddShape(kind + "_pot", std::move(pot));
+  b.AddShape(kind + "_ring", Ring(side + 8, side + 8, kRing, 7));
+  b.AddClip(kind, 2).mouseChildren = false;
+  PlaceCentred(b, kind, kind + "_back", side, side);
+  PlaceCentred(b, kind, kind + "_pot", side, side);
+  b.Place(kind, kind + "_ring", "", M::At(-side / 2 - 4, -side / 2 - 4), 2, 2).mouseEnabled = false;
+  StopEveryFrame(b, kind, 2);
+  return kind;
+}
+
+namespace {
+rt::Graphics Crayon(double side, uint32_t colour) {
+  // A crayon lying across the square (0, 0) .. (side, side), tip to the lower left.
+  rt::Graphics g;
+  const double s = side;
+  g.LineStyle(3, Palette::kInk, 0.4);
+  g.BeginFill(colour);
+  const double body[] = {0.30 * s, 0.70 * s, 0.80 * s, 0.20 * s, 0.95 * s, 0.35 * s, 0.45 * s, 0.85 * s};
+  g.MoveTo(body[0], body[1]);
+  for (int i = 1; i < 4; ++i) g.LineTo(body[2 * i], body[2 * i + 1]);
+  g.LineTo(body[0], body[1]);
+  g.EndFill();
+  g.BeginFill(0xF3D9B1);
+  g.MoveTo(0.30 * s, 0.70 * s);
+  g.LineTo(0.45 * s, 0.85 * s);
+  g.LineTo(0.08 * s, 0.92 * s);
+  g.LineTo(0.30 * s, 0.70 * s);
+  g.EndFill();
+  g.NoLine();
+  g.BeginFill(colour);
+  g.DrawCircle(0.12 * s, 0.88 * s, 0.05 * s);
+  g.EndFill();
+  return g;
+}
+}  // namespace
+
+std::string ColourClip(MovieBuilder& b, const std::string& kind, double side, int frames, bool light, bool lit) {
+  if (b.Has(kind)) return kind;
+  frames = std::max(frames, 1);
+  b.AddShape(kind + "_back", RoundRect(side, side, side / 4, 0xFFFFFF, 0xC5CFDA, 3));
+  b.AddClip(kind, frames).mouseChildren = false;
+  PlaceCentred(b, kind, kind + "_back", side, side);
+  for (int f = 1; f <= frames; ++f) {
+    const std::string shape = kind + "_crayon" + std::to_string(f);
+    b.AddShape(shape, Crayon(side, frames == 1 ? 0xF39C32 : StampColour(f - 1)));
+    PlaceCentred(b, kind, shape, side, side, f, f);
+  }
+  if (light) {
+    b.AddShape(kind + "_lightRing", Ring(side + 8, side + 8, kRing, 7));
+    b.AddClip(kind + "_light");
+    b.Place(kind + "_light", kind + "_lightRing", "", M::At(0, 0));
+    rt::Placement& p = b.Place(kind, kind + "_light", "light", M::At(-side / 2 - 4, -side / 2 - 4));
+    p.mouseEnabled = false;
+    p.keys.front().visible = lit;
+  }
+  StopEveryFrame(b, kind, frames);
+  return kind;
+}
+
+std::string Pen(MovieBuilder& b, const std::string& kind, double side, int frames) {
+  if (b.Has(kind)) return kind;
+  frames = std::max(frames, 1);
+  b.AddShape(kind + "_back", RoundRect(side, side, side / 4, 0xFFFFFF, 0xC5CFDA, 3));
+  b.AddClip(kind, frames).mouseChildren = false;
+  // The tip (about 0.08, 0.92 of the drawing) lies on the registration point.
+  b.Place(kind, kind + "_back", "", M::At(-0.08 * side, -0.92 * side));
+  for (int f = 1; f <= frames; ++f) {
+    const std::string shape = kind + "_f" + std::to_string(f);
+    b.AddShape(shape, Crayon(side, StampColour(f - 1)));
+    b.Place(kind, shape, "", M::At(-0.08 * side, -0.92 * side), f, f);
+  }
+  StopEveryFrame(b, kind, frames);
+  return kind;
+}
+
+std::string Board(MovieBuilder& b, const std::string& kind, double w, double h, uint32_t face) {
+  if (b.Has(kind)) return kind;
+  b.AddShape(kind + "_face", RoundRect(w, h, 24, face, 0xC5CFDA, 3));
+  b.AddClip(kind);
+  b.Place(kind, kind + "_face", "", M::At(0, 0));
+  return kind;
+}
+
+std::string DrawingPen(MovieBuilder& b, const std::string& kind, const std::vector<uint32_t>& colours) {
+  if (b.Has(kind)) return kind;
+  const int frames = static_cast<int>(colours.size()) + 1;
+  b.AddClip(kind, frames).mouseChildren = false;
+  for (int f = 1; f <= frames; ++f) {
+    const std::string shape = kind + "_f" + std::to_string(f);
+    b.AddShape(shape, Crayon(70, f == 1 ? 0x333333 : colours[static_cast<size_t>(f - 2)]));
+    b.Place(kind, shape, "", M::At(-0.08 * 70, -0.92 * 70), f, f).mouseEnabled = false;
+  }
+  StopEveryFrame(b, kind, frames);
+  return kind;
+}
+
+std::string ThicknessButton(MovieBuilder& b, const std::string& kind, double side, double thickness) {
+  if (b.Has(kind)) return kind;
+  b.AddShape(kind + "_back", RoundRect(side, side, side / 4, 0xFFFFFF, 0xC5CFDA, 3));
+  rt::Graphics dot;
+  dot.NoLine();
+  dot.BeginFill(Palette::kInk);
+  dot.DrawCircle(side / 2, side / 2, thickness * 1.6);
+  dot.EndFill();
+  b.AddShape(kind + "_dot", std::move(dot));
+  b.AddShape(kind + "_ring", Ring(side + 8, side + 8, kRing, 7));
+  b.AddClip(kind, 2).mouseChildren = false;
+  PlaceCentred(b, kind, kind + "_back", side, side);
+  PlaceCentred(b, kind, kind + "_dot", side, side);
+  b.Place(kind, kind + "_ring", "", M::At(-side / 2 - 4, -side / 2 - 4), 2, 2).mouseEnabled = false;
+  StopEveryFrame(b, kind, 2);
+  return kind;
+}
+
+std::string ToolButton(MovieBuilder& b, const std::string& kind, const std::string& icon) {
+  if (b.Has(kind)) return kind;
+  const double s = 100;
+  b.AddShape(kind + "_face", Shapes::ButtonFace(s, s, icon == "rotate" ? Palette::kPink : Palette::kBlue));
+  b.AddShape(kind + "_icon", icon == "rotate" ? Shapes::AgainArrowPicture(28, Palette::kWhite) : Shapes::MenuIcon());
+  b.AddClip(kind).mouseChildren = false;
+  PlaceCentred(b, kind, kind + "_face", s, s);
+  if (icon == "rotate")
+    b.Place(kind, kind + "_icon", "", M::At(0, 0));
+  else
+    PlaceCentred(b, kind, kind + "_icon", s, s);
+  return kind;
+}
+
+std::string BuildingPiece(MovieBuilder& b, const std::string& kind, double side, int index, bool txt,
+                          const std::string& label) {
+  if (b.Has(kind)) return kind;
+  const uint32_t colours[] = {0xE8605A, 0x4A90D9, 0xF5B700, 0x4CAF50, 0x9B6BD3, 0xF39C32, 0x26A69A};
+  const uint32_t c = colours[index % 7];
+  rt::Graphics g;
+  g.LineStyle(3, Palette::kInk, 0.5);
+  g.BeginFill(c);
+  const double s = side, m = side * 0.12;
+  switch (index % 5) {
+    case 0: g.DrawCircle(s / 2, s / 2, s / 2 - m); break;
+    case 1: g.DrawRect(m, m, s - 2 * m, s - 2 * m); break;
+    case 2: {
+      g.MoveTo(s / 2, m);
+      g.LineTo(s - m, s - m);
+      g.LineTo(m, s - m);
+      g.LineTo(s / 2, m);
+      break;
+    }
+    case 3: g.DrawRect(m * 0.5, s * 0.28, s - m, s * 0.44); break;
+    default: g.DrawRoundRect(m, m, s - 2 * m, s - 2 * m, s / 4); break;
+  }
+  g.EndFill();
+  b.AddShape(kind + "_back", RoundRect(s, s, s / 5, 0xFFFFFF, 0xDDE3EA, 2));
+  b.AddShape(kind + "_shape", std::move(g));
+  b.AddClip(kind).mouseChildren = false;
+  PlaceCentred(b, kind, kind + "_back", s, s);
+  PlaceCentred(b, kind, kind + "_shape", s, s);
+  if (txt) {
+    b.AddShape(kind + "_tag", RoundRect(s * 0.6, s * 0.44, 10, 0xFFFFFF, 0xFFFFFF, 0));
+    b.Place(kind, kind + "_tag", "", M::At(-s * 0.3, -s * 0.22)).mouseEnabled = false;
+    b.AddText(kind + "_txt", label, M::Bold(s * 0.34, Palette::kInk), s, s * 0.44);
+    b.Place(kind, kind + "_txt", "txt", M::At(-s / 2, -s * 0.22));
+  }
+  return kind;
+}
+
+std::string Empty(MovieBuilder& b, const std::string& kind) {
+  if (!b.Has(kind)) b.AddClip(kind);
+  return kind;
+}
+
+}  // namespace content::art

@@ -1,0 +1,285 @@
+// The rules every generated screen keeps, checked over every screen of the
+// volume: the items the mechanics look up are big enough for a child's
+// finger, lie on the stage, are not covered, do not start on a place, and
+// each place takes what belongs there.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Codes/Catalogue/Adapter.h"
+#include "Codes/Catalogue/Catalogue.h"
+#include "Codes/Catalogue/ScreenKinds.h"
+#include "GeneratedMovie.h"
+#include "runtime/Shape.h"
+#include "runtime/Stage.h"
+
+namespace {
+
+using catalogue::ItemRole;
+
+const std::set<std::string> kStandard = {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnPrev", "btnNext"};
+
+struct Found {
+  std::string name;
+  ItemRole role;
+  int mechanic;  // -1 for standard buttons
+  rt::Item* item;
+};
+
+// A screen movie on a stage at the origin, with the items its mechanics look
+// up and its standard buttons.
+struct ShownScreen {
+  rt::Stage stage{1280, 720, 24};
+  GeneratedMovie movie;
+  std::vector<Found> items;
+
+  ShownScreen(int lesson, const catalogue::ScreenSpec& spec)
+      : movie("Volume7/" + catalogue::LessonFolder(lesson) + "/" + spec.movie) {
+    if (!movie.top) return;
+    stage.Root().AddChild(movie.top);
+    std::set<std::string> seen;
+    for (size_t m = 0; m < spec.mechanics.size(); ++m) {
+      const catalogue::MechanicSpec& ms = spec.mechanics[m];
+      for (const catalogue::RoleOfItem& r : catalogue::AdapterOf(ms).Roles(ms))
+        if (seen.insert(r.name).second) items.push_back({r.name, r.role, static_cast<int>(m), movie.top->Lookup(r.name)});
+    }
+    for (const auto& child : movie.top->Children())
+      if (kStandard.count(child->Name())) items.push_back({child->Name(), ItemRole::Tool, -1, child.get()});
+  }
+
+  // Items a child touches on the screen as it starts.
+  static bool Touchable(const Found& f) {
+    switch (f.role) {
+      case ItemRole::Host:
+      case ItemRole::TrayPart:
+        return false;
+      case ItemRole::BoardPart:
+        return f.name == "mcBoard";
+      default:
+        return true;
+    }
+  }
+  // A building tray's pieces scroll with the tray; they start inside it.
+  static bool InScrollingTray(const Found& f) { return f.name.rfind("panelHost/", 0) == 0; }
+};
+
+rt::Rect Bounds(const rt::Item* item) { return item->GetBounds(); }
+
+bool Overlap(const rt::Rect& a, const rt::Rect& b) {
+  return a.x < b.Right() - 0.5 && b.x < a.Right() - 0.5 && a.y < b.Bottom() - 0.5 && b.y < a.Bottom() - 0.5;
+}
+
+bool Within(const rt::Item* inner, const rt::Item* outer) {
+  for (const rt::Item* i = inner; i; i = i->Parent())
+    if (i == outer) return true;
+  return false;
+}
+
+double Luminance(uint32_t rgb) {
+  auto channel = [](double c) {
+    c /= 255;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel((rgb >> 16) & 0xFF) + 0.7152 * channel((rgb >> 8) & 0xFF) + 0.0722 * channel(rgb & 0xFF);
+}
+
+double Contrast(uint32_t a, uint32_t b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The fill under a text field: the first fill of the painted shapes drawn
+// before it in its clip.
+std::optional<uint32_t> FillBelow(const rt::Clip& clip, const rt::Item* text) {
+  std::optional<uint32_t> fill;
+  for (const auto& child : clip.Children()) {
+    if (child.get() == text) break;
+    if (auto* s = dynamic_cast<const rt::Shape*>(child.get()))
+      for (const auto& c : s->Gfx().Commands())
+        if (c.op == rt::Graphics::Command::BeginFill) fill = c.color;
+  }
+  return fill;
+}
+
+template <class F>
+void ForEveryScreen(F&& f) {
+  for (const auto& l : catalogue::Lessons())
+    for (const auto& s : l.screens) {
+      SCOPED_TRACE(catalogue::LessonFolder(l.lesson) + "/" + s.movie);
+      ShownScreen screen(l.lesson, s);
+      ASSERT_TRUE(screen.movie.top);
+      f(l, s, screen);
+    }
+}
+
+// The crowded screens (many items at once) may go down to 64 pixels; all
+// others keep 100.
+bool Crowded(const ShownScreen& screen) {
+  int touchable = 0;
+  for (const Found& f : screen.items)
+    if (f.mechanic >= 0 && ShownScreen::Touchable(f)) ++touchable;
+  return touchable > 24;
+}
+
+TEST(ScreenLayout, EveryItemTheMechanicsLookUpIsThere) {
+  ForEveryScreen([](const catalogue::LessonSpec&, const catalogue::ScreenSpec& s, ShownScreen& screen) {
+    for (const Found& f : screen.items) EXPECT_NE(f.item, nullptr) << f.name;
+    for (const catalogue::ItemSpec& item : s.items) EXPECT_NE(screen.movie.top->Lookup(item.name), nullptr) << item.name;
+  });
+}
+
+TEST(ScreenLayout, TouchableItemsAreBigEnoughOnTheStageAndUncovered) {
+  int crowded = 0;
+  ForEveryScreen([&](const catalogue::LessonSpec&, const catalogue::ScreenSpec&, ShownScreen& screen) {
+    const double least = Crowded(screen) ? 64 : 100;
+    crowded += Crowded(screen);
+    const rt::Item* panel = screen.movie.top->Child("panelHost");
+    for (const Found& f : screen.items) {
+      if (!f.item || !ShownScreen::Touchable(f)) continue;
+      SCOPED_TRACE(f.name);
+      const rt::Rect r = Bounds(f.item);
+      EXPECT_GE(std::min(r.w, r.h), least - 0.5);
+      if (ShownScreen::InScrollingTray(f)) {
+        ASSERT_NE(panel, nullptr);
+        const rt::Rect p = Bounds(panel);
+        EXPECT_TRUE(r.x >= p.x && r.Right() <= p.Right() && r.y >= p.y && r.Bottom() <= p.Bottom());
+        EXPECT_TRUE(p.x >= 0 && p.Right() <= 1280);
+        continue;  // the tray is closed at the start
+      }
+      EXPECT_TRUE(r.x >= -0.5 && r.y >= -0.5 && r.Right() <= 1280.5 && r.Bottom() <= 720.5)
+          << r.x << "," << r.y << " " << r.w << "x" << r.h;
+      // The pen tray carries its pens: it is reached along its top edge.
+      if (f.role == ItemRole::PenBoard) {
+        EXPECT_TRUE(Within(screen.stage.TargetAt(r.x + r.w / 2, r.y + 6), f.item));
+        continue;
+      }
+      // The middle and four inner points reach the item itself.
+      for (auto [fx, fy] : {std::pair{0.5, 0.5}, {0.3, 0.3}, {0.7, 0.3}, {0.3, 0.7}, {0.7, 0.7}}) {
+        const rt::Item* target = screen.stage.TargetAt(r.x + fx * r.w, r.y + fy * r.h);
+        EXPECT_TRUE(Within(target, f.item)) << "covered at " << fx << "," << fy << " by " << target->Name();
+      }
+    }
+  });
+  EXPECT_GT(crowded, 0);
+}
+
+TEST(ScreenLayout, PiecesStartOffThePlacesAndEachPlaceTakesItsPiece) {
+  ForEveryScreen([](const catalogue::LessonSpec&, const catalogue::ScreenSpec&, ShownScreen& screen) {
+    std::vector<const Found*> movable, places;
+    for (const Found& f : screen.items) {
+      if (!f.item) continue;
+      if (f.role == ItemRole::Piece || (f.role == ItemRole::TrayTile && !ShownScreen::InScrollingTray(f)))
+        movable.push_back(&f);
+      if (f.role == ItemRole::Area) places.push_back(&f);
+    }
+    for (const Found* piece : movable)
+      for (const Found* place : places)
+        EXPECT_FALSE(Overlap(Bounds(piece->item), Bounds(place->item))) << piece->name << " on " << place->name;
+
+    for (const Found* place : places) {
+      SCOPED_TRACE(place->name);
+      // The piece or tile of the place's own mechanic, moved onto it as a
+      // snap or a copy's drop would.
+      auto it = std::find_if(movable.begin(), movable.end(), [&](const Found* m) { return m->mechanic == place->mechanic; });
+      if (it == movable.end()) continue;
+      rt::Item* piece = (*it)->item;
+      const double hx = piece->X(), hy = piece->Y();
+      rt::Item* area = place->item;
+      const rt::Rect before = Bounds(area);
+      // A tile's copy is dropped by the pointer over the place: what lies
+      // under the pointer there belongs to the place itself.
+      if ((*it)->role == ItemRole::TrayTile) {
+        const rt::Item* under = screen.stage.ItemAt(area->X(), area->Y());
+        ASSERT_NE(under, nullptr);
+        EXPECT_EQ(under->Parent(), area);
+      }
+      piece->SetXY(area->X(), area->Y());
+      const rt::Rect on = Bounds(piece);
+      EXPECT_TRUE(area->HitTestPoint(piece->X(), piece->Y()));  // snapping
+      EXPECT_TRUE(piece->HitTestPoint(area->X(), area->Y()));   // reading
+      EXPECT_TRUE(on.x >= before.x - 0.5 && on.Right() <= before.Right() + 0.5 && on.y >= before.y - 0.5 &&
+                  on.Bottom() <= before.Bottom() + 0.5)
+          << "the piece does not fit on its place";
+      piece->SetXY(hx, hy);
+    }
+  });
+}
+
+TEST(ScreenLayout, CountingPlacesHoldWhatTheyAreAskedToCount) {
+  ForEveryScreen([](const catalogue::LessonSpec&, const catalogue::ScreenSpec& s, ShownScreen& screen) {
+    for (size_t m = 0; m < s.mechanics.size(); ++m) {
+      const catalogue::MechanicSpec& ms = s.mechanics[m];
+      for (const catalogue::RoleOfItem& r : catalogue::AdapterOf(ms).Roles(ms)) {
+        if (r.role != ItemRole::Area || r.holds <= 1) continue;
+        const rt::Item* piece = nullptr;
+        for (const Found& f : screen.items)
+          if (f.mechanic == static_cast<int>(m) && f.role == ItemRole::Piece) piece = f.item;
+        ASSERT_NE(piece, nullptr);
+        const rt::Rect a = Bounds(screen.movie.top->Lookup(r.name)), p = Bounds(piece);
+        EXPECT_GE(std::floor(a.w / p.w) * std::floor(a.h / p.h), r.holds) << r.name;
+      }
+    }
+  });
+}
+
+TEST(ScreenLayout, NumbersOnTilesAndPlacesAreReadable) {
+  int texts = 0;
+  ForEveryScreen([&](const catalogue::LessonSpec&, const catalogue::ScreenSpec&, ShownScreen& screen) {
+    for (const Found& f : screen.items) {
+      auto* clip = dynamic_cast<rt::Clip*>(f.item);
+      const rt::TextField* txt = clip ? clip->ChildAs<rt::TextField>("txt") : nullptr;
+      if (!txt) continue;
+      ++texts;
+      const std::optional<uint32_t> fill = FillBelow(*clip, txt);
+      ASSERT_TRUE(fill) << f.name;
+      EXPECT_GE(Contrast(txt->Style().color, *fill), 4.5) << f.name;
+      EXPECT_GE(txt->Style().size, 24) << f.name;
+    }
+  });
+  EXPECT_GT(texts, 1000);
+}
+
+// A standard button that its screen leaves without behaviour looks quiet;
+// the wired ones keep their colours.
+TEST(ScreenLayout, InertButtonsLookQuiet) {
+  int inert = 0;
+  ForEveryScreen([&](const catalogue::LessonSpec&, const catalogue::ScreenSpec& s, ShownScreen& screen) {
+    for (const std::string& name : s.buttons) {
+      const rt::Item* b = screen.movie.top->Child(name);
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(b->Alpha(), 1) << name;
+    }
+    for (const std::string& name : s.inert) {
+      if (std::count(s.buttons.begin(), s.buttons.end(), name)) continue;
+      const rt::Item* b = screen.movie.top->Child(name);
+      ASSERT_NE(b, nullptr);
+      EXPECT_LT(b->Alpha(), 0.6) << name;
+      ++inert;
+    }
+  });
+  EXPECT_GT(inert, 0);
+}
+
+// The picture of a screen's kind shows only where no items pose the task, so
+// no two screens of a lesson show the same one.
+TEST(ScreenLayout, NoTwoScreensOfALessonShowTheSameStockPicture) {
+  std::map<std::pair<int, int>, int> shown;  // (lesson, look) -> screens
+  ForEveryScreen([&](const catalogue::LessonSpec& l, const catalogue::ScreenSpec& s, ShownScreen& screen) {
+    bool stock = false;
+    for (const auto& child : screen.movie.top->Children()) stock = stock || child->KindName() == "ScreenPicture";
+    if (!s.mechanics.empty()) {
+      EXPECT_FALSE(stock);
+    }
+    if (stock) ++shown[{l.lesson, static_cast<int>(catalogue::KindOf(s.movie)->look)}];
+  });
+  for (const auto& [key, screens] : shown) EXPECT_EQ(screens, 1) << "lesson " << key.first;
+}
+
+}  // namespace

@@ -20,7 +20,10 @@ class BoardAdapter : public NoVerdict<DrawingBoard> {
   }
   int Pieces(const MechanicSpec&) const override { return 0; }
   std::vector<std::string> LookedUp(const MechanicSpec&) const override {
-    return {"mcBoard", "mcColorBoard", "mcPen", "region"};
+    std::vector<std::string> out = {"mcBoard", "mcColorBoard", "mcPen", "region"};
+    Indexed(out, "mcColorBoard/btnC", 4);
+    for (int j = 1; j <= 4; ++j) out.push_back("region/btnL" + std::to_string(j));
+    return out;
   }
   // The pen shows frame 1 without a colour and frame k + 2 in colour k; the
   // colour board holds "btnC" + k, the thickness board "btnL" + 1 .. 4.

@@ -29,7 +29,12 @@ class FreeAdapter : public NoVerdict<Drag_Free_NoCopy> {
             {"_scales", Scales(a._scales)}, {"rotateTri", a.rotateTri}, {"_isResetRotation", a._isResetRotation}};
   }
   int Pieces(const MechanicSpec& m) const override { return A(m).btnCount; }
-  std::vector<std::string> LookedUp(const MechanicSpec& m) const override { return Names(A(m).btnName, Pieces(m)); }
+  std::vector<std::string> LookedUp(const MechanicSpec& m) const override {
+    std::vector<std::string> out = Names(A(m).btnName, Pieces(m));
+    // A board that turns its pieces has a rotate button.
+    if (A(m).rotateTri > 0) out.push_back("btnRotate");
+    return out;
+  }
   std::vector<RoleOfItem> Roles(const MechanicSpec& m) const override {
     std::vector<RoleOfItem> out;
     kit::Roles(out, A(m).btnName, Pieces(m), {.role = ItemRole::Piece});
@@ -87,7 +92,7 @@ class PinBanAdapter : public AdapterOf<Drag_Free_NoCopy_PinBanV5> {
       rt::Log::Write(std::string(Drag_Free_NoCopy_PinBanV5::kName) + " " + op + " needs an answer");
       return false;
     }
-    if (op == "Check2") return mech.Check2(answer.get<std::vector<std::vector<int>>>());
+    if (op == "Check2") return mech.Check2(SetsOf(answer));
     const auto ans = answer.get<std::vector<int>>();
     return op == "Check3" ? mech.Check3(ans) : mech.Check(ans);
   }

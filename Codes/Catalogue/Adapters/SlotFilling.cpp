@@ -108,7 +108,7 @@ class Fill2Adapter : public FillAdapter<Drag_Fill2> {
  protected:
   bool CheckOn(Drag_Fill2& mech, const std::string& op, const Value& answer) const override {
     if (op != "Check2") return FillAdapter::CheckOn(mech, op, answer);
-    return answer.is_null() ? mech.Check2() : mech.Check2(answer.get<std::vector<std::vector<int>>>());
+    return answer.is_null() ? mech.Check2() : mech.Check2(SetsOf(answer));
   }
 };
 

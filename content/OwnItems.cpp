@@ -78,7 +78,7 @@ Look LookOf(const std::string& all) {
   for (size_t at; (at = Lower(words).find("one for each")) != std::string::npos;) words.erase(at, 3);
   std::vector<int> n = OwnItems::Numbers(words);
   for (int& v : n) v = std::clamp(v, 0, 20);
-  l.takeAway = Has(words, "take") || Has(words, " - ") || Has(words, "left") || Has(words, "eat") ||
+  l.takeAway = Has(words, "take") || Has(words, " - ") || (Has(words, "left") && !Has(words, "left over")) || Has(words, "eat") ||
                Has(words, "sold") || Has(words, "away");
   bool join = Has(words, "+") || Has(words, " and ") || Has(words, "more") || Has(words, "together") ||
               Has(words, "tie") || Has(words, "slide") || Has(words, "fill");
@@ -486,7 +486,7 @@ void AddTarget(M& b, const catalogue::ScreenSpec& screen, const catalogue::ItemS
     b.AddClip(kind);
     b.AddShape(panel, Panel(w, h));
     pic.Put(panel, 0, 0, 1, 1);
-    pic.Put(pic.TextKind(EquationText(words), 64), 20, 20, 1, 1);
+    pic.Put(pic.TextKind(EquationText(words), std::min(64.0, w / 6)), 20, 20, 1, 1);
     b.Action(kind, 1, rt::FrameAction::Op::Stop);
     return;
   }
@@ -660,11 +660,41 @@ bool OwnItems::Add(M& b, const catalogue::LessonSpec&, const catalogue::ScreenSp
   for (const catalogue::ItemSpec& i : screen.items)
     if (plans.count(i.name)) targets.push_back(&i);
 
+  // Items that the clicks show only one at a time (each click that shows
+  // one hides the others, and the other way round) share one place.
+  auto shows = [&](const catalogue::OwnTrigger& t, Op op, const std::string& item) {
+    return std::any_of(t.effects.begin(), t.effects.end(),
+                       [&](const catalogue::OwnEffect& e) { return e.op == op && e.item == item; });
+  };
+  auto exclusive = [&](const std::string& a, const std::string& c) {
+    bool ab = false, ba = false;
+    for (const catalogue::OwnTrigger& t : table->clicks) {
+      if (shows(t, Op::Show, a) && shows(t, Op::Show, c)) return false;
+      ab = ab || (shows(t, Op::Show, a) && shows(t, Op::Hide, c));
+      ba = ba || (shows(t, Op::Show, c) && shows(t, Op::Hide, a));
+    }
+    return ab && ba;
+  };
+  std::vector<int> slotOf;
+  int slots = 0;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    int slot = -1;
+    for (int k = 0; k < slots && slot < 0; ++k) {
+      bool fits = true;
+      for (size_t j = 0; j < i; ++j)
+        if (slotOf[j] == k) fits = fits && exclusive(targets[j]->name, targets[i]->name);
+      if (fits) slot = k;
+    }
+    slotOf.push_back(slot >= 0 ? slot : slots++);
+  }
+
   // Panels side by side across the free middle of the stage.
-  const double n = static_cast<double>(std::max<size_t>(1, targets.size()));
+  const double n = static_cast<double>(std::max(1, slots));
   const double gap = 24, w = std::min(640.0, (kRight - kLeft - gap * (n - 1)) / n), h = kBottom - kTop;
-  double x = (kLeft + kRight) / 2 - (w * n + gap * (n - 1)) / 2;
-  for (const catalogue::ItemSpec* item : targets) {
+  const double x0 = (kLeft + kRight) / 2 - (w * n + gap * (n - 1)) / 2;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const catalogue::ItemSpec* item = targets[i];
+    const double x = x0 + slotOf[i] * (w + gap);
     std::string kind = "Own_" + item->name;
     AddTarget(b, screen, *item, plans.at(item->name), kind, w, h);
     rt::Placement& p = b.Place(top, kind, item->name, M::At(x, kTop));
@@ -673,7 +703,6 @@ bool OwnItems::Add(M& b, const catalogue::LessonSpec&, const catalogue::ScreenSp
                                [&](const catalogue::OwnTrigger& t) { return t.item == item->name; });
     b.Kind(kind).mouseChildren = !clicked;
     p.mouseEnabled = clicked;
-    x += w + gap;
   }
 
   // The triggers in a row along the bottom.

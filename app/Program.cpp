@@ -359,6 +359,7 @@ int RunVelunto(int argc, char** argv, const std::function<void(rt::ClassRegistry
     d.script = o.script;
     d.shotsDir = o.shots;
     d.start = [&show](rt::Stage& s) { show.Start(s); };
+    d.screens = [&show] { return show.Screens(); };
     code = rt::RunDesktop(stage, d);
     if (code == 0) code = show.Check();
     rt::Log::SetFile("");

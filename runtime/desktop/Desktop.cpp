@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -76,12 +77,25 @@ int Run(Stage& stage, const DesktopOptions& options) {
 
   std::unique_ptr<ScriptRunner> runner;
   if (!options.script.empty()) {
-    runner = std::make_unique<ScriptRunner>(stage, std::move(commands), [&](const std::string& file) {
-      std::string path = options.shotsDir.empty() ? file : options.shotsDir + "/" + file;
+    auto inShots = [dir = options.shotsDir](const std::string& file) { return dir.empty() ? file : dir + "/" + file; };
+    ScriptHooks hooks;
+    hooks.shot = [&window, inShots](const std::string& file) {
+      std::string path = inShots(file);
       bool ok = window.SaveFrame(path);
       if (!ok) Log::Write("desktop: cannot write the screenshot " + path);
       return ok;
-    });
+    };
+    hooks.write = [inShots](const std::string& file, const std::string& text) {
+      std::filesystem::path path(inShots(file));
+      std::error_code ec;
+      if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+      std::ofstream out(path, std::ios::binary);
+      out << text;
+      out.close();
+      return static_cast<bool>(out);
+    };
+    hooks.screens = options.screens;
+    runner = std::make_unique<ScriptRunner>(stage, std::move(commands), std::move(hooks));
   }
 
   PointerInput pointer;

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace rt {
 
+class Clip;
 class Stage;
 
 struct DesktopOptions {
@@ -14,6 +16,9 @@ struct DesktopOptions {
   // Called once the window and the audio device exist (the stage's sound
   // system is set), before the first frame: load the main movie here.
   std::function<void(Stage&)> start;
+  // The loaded screens, front-most first, where the script looks for its
+  // targets and which `items` describes (empty: the whole stage).
+  std::function<std::vector<Clip*>()> screens;
 };
 
 // Shows the stage in a real window with mouse, touch and the audio device,

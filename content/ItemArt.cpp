@@ -5,6 +5,7 @@
 
 #include "content/Palette.h"
 #include "content/Shapes.h"
+#include "content/Vocabulary.h"
 
 namespace content::art {
 
@@ -67,6 +68,7 @@ double FontFor(const std::string& text, double w, double h) {
 
 void AddLabel(MovieBuilder& b, const std::string& clip, const std::string& kind, const std::string& name,
               const std::string& text, double w, double h, uint32_t ink, int from = 1, int to = 0) {
+  if (text.empty() && name.empty()) return;
   const double size = FontFor(text, w, h);
   const bool multi = text.size() > 4;
   const double boxH = multi ? std::min(h - 8, size * 3.9) : size * 1.3;
@@ -83,7 +85,52 @@ void PlaceCentred(MovieBuilder& b, const std::string& clip, const std::string& s
   b.Place(clip, shape, "", M::At(-w / 2, -h / 2), from, to).mouseEnabled = mouse;
 }
 
+// The words of a plain text card; none for the bare word "picture", which
+// tells a child nothing.
+std::string WordsOf(const catalogue::Picture& p) {
+  if (p.kind != catalogue::Picture::Kind::Text || p.text == "picture") return "";
+  return p.text;
+}
+
+// The picture fitted into the box w x h centred on (0, cy) of the clip kind.
+void PictureAt(MovieBuilder& b, const std::string& kind, const catalogue::Picture& pic, double w, double h,
+               double cy = 0) {
+  AddPicture(b, kind, kind + "_pic", pic, -w / 2, cy - h / 2, w, h);
+}
+
+// A card's inner margin: its rounded corners and rim stay clear.
+double Margin(double w, double h) { return std::max(6.0, std::min(w, h) * 0.09); }
+
+// An open box with pieces in it, drawn in (0, 0) .. (100, 100).
+rt::Graphics TrayIcon() {
+  rt::Graphics g;
+  g.LineStyle(3, Palette::kInk, 0.5);
+  g.BeginFill(0xF7C948);
+  g.DrawCircle(36, 40, 13);
+  g.EndFill();
+  g.BeginFill(0xE8605A);
+  g.DrawRect(50, 28, 22, 22);
+  g.EndFill();
+  g.BeginFill(0x7BC67B);
+  g.MoveTo(62, 36);
+  g.LineTo(76, 56);
+  g.LineTo(48, 56);
+  g.LineTo(62, 36);
+  g.EndFill();
+  g.LineStyle(4, Palette::kInk, 0.6);
+  g.BeginFill(0xFFFFFF);
+  g.MoveTo(18, 50);
+  g.LineTo(82, 50);
+  g.LineTo(76, 80);
+  g.LineTo(24, 80);
+  g.LineTo(18, 50);
+  g.EndFill();
+  return g;
+}
+
 }  // namespace
+
+bool Drawn(const catalogue::Picture& p) { return p.kind != catalogue::Picture::Kind::Text; }
 
 uint32_t StampColour(int k) {
   static const uint32_t colours[] = {0xE53935, 0x1E88E5, 0xFDD835, 0x43A047, 0x8E24AA, 0xFB8C00};
@@ -123,29 +170,44 @@ std::string NumberPlace(MovieBuilder& b) {
   return kind;
 }
 
-std::string Card(MovieBuilder& b, const std::string& kind, double w, double h, uint32_t face, const std::string& text,
-                 bool txt) {
+std::string Card(MovieBuilder& b, const std::string& kind, double w, double h, uint32_t face,
+                 const catalogue::Picture& pic) {
   if (b.Has(kind)) return kind;
   b.AddShape(kind + "_face", RoundRect(w, h, std::min(w, h) / 5, face, 0xC9B48A, 3));
   b.AddClip(kind).mouseChildren = false;
   PlaceCentred(b, kind, kind + "_face", w, h);
-  AddLabel(b, kind, kind + "_words", txt ? "txt" : "", text, w, h, Palette::kInk);
+  const double m = Margin(w, h);
+  if (Drawn(pic))
+    PictureAt(b, kind, pic, w - 2 * m, h - 2 * m);
+  else
+    AddLabel(b, kind, kind + "_words", "", WordsOf(pic), w, h, Palette::kInk);
   return kind;
 }
 
-std::string Place(MovieBuilder& b, const std::string& kind, double w, double h, const std::string& text) {
+std::string Place(MovieBuilder& b, const std::string& kind, double w, double h, const catalogue::Picture& pic) {
   if (b.Has(kind)) return kind;
   b.AddShape(kind + "_face", RoundRect(w, h, std::min(w, h) / 5, 0xF7FAFD, kRim, 3));
   b.AddShape(kind + "_rim", Dashed(w - 16, h - 16, 0xB8C7D8, 2));
   b.AddClip(kind);
   PlaceCentred(b, kind, kind + "_face", w, h);
   b.Place(kind, kind + "_rim", "", M::At(-w / 2 + 8, -h / 2 + 8)).mouseEnabled = false;
-  AddLabel(b, kind, kind + "_words", "", text, w, h, 0x5B6B7D);
+  const double m = Margin(w, h) + 8;
+  if (Drawn(pic))
+    PictureAt(b, kind, pic, w - 2 * m, h - 2 * m);
+  else
+    AddLabel(b, kind, kind + "_words", "", WordsOf(pic), w, h, 0x5B6B7D);
+  return kind;
+}
+
+std::string PictureClip(MovieBuilder& b, const std::string& kind, double w, double h, const catalogue::Picture& pic) {
+  if (b.Has(kind)) return kind;
+  b.AddClip(kind).mouseChildren = false;
+  AddPicture(b, kind, kind + "_pic", pic, 0, 0, w, h);
   return kind;
 }
 
 std::string FrameCard(MovieBuilder& b, const std::string& kind, double w, double h, uint32_t face,
-                      const std::string& text, int frames, int rest, const std::vector<uint32_t>& paints) {
+                      const catalogue::Picture& pic, int frames, int rest, const std::vector<uint32_t>& paints) {
   if (b.Has(kind)) return kind;
   frames = std::max(frames, 1);
   b.AddClip(kind, frames).mouseChildren = false;
@@ -160,25 +222,36 @@ std::string FrameCard(MovieBuilder& b, const std::string& kind, double w, double
       b.Place(kind, kind + "_ring", "", M::At(-w / 2 - 5, -h / 2 - 5), f, f).mouseEnabled = false;
     }
   }
-  // The words stay readable on every frame: a pale tag behind them.
+  // The picture stays readable on every frame: a pale tag behind it.
   const bool tinted = !paints.empty();
-  if (tinted) {
-    b.AddShape(kind + "_tag", RoundRect(w - 16, h * 0.5, 10, 0xFFFFFF, 0xFFFFFF, 0));
-    b.Place(kind, kind + "_tag", "", M::At(-(w - 16) / 2, -h * 0.25)).mouseEnabled = false;
+  const std::string words = WordsOf(pic);
+  const bool shown = Drawn(pic) || !words.empty();
+  const double m = Margin(w, h);
+  const double tagW = w - 2 * m, tagH = Drawn(pic) ? h * 0.66 : h * 0.5;
+  if (tinted && shown) {
+    b.AddShape(kind + "_tag", RoundRect(tagW, tagH, 10, 0xFFFFFF, 0xFFFFFF, 0));
+    b.Place(kind, kind + "_tag", "", M::At(-tagW / 2, -tagH / 2)).mouseEnabled = false;
   }
-  AddLabel(b, kind, kind + "_words", "", text, tinted ? w - 16 : w, tinted ? h * 0.5 : h, Palette::kInk);
+  if (Drawn(pic))
+    PictureAt(b, kind, pic, tagW - 8, tinted ? tagH - 8 : h - 2 * m);
+  else
+    AddLabel(b, kind, kind + "_words", "", words, tinted ? tagW : w, tinted ? tagH : h, Palette::kInk);
   StopEveryFrame(b, kind, frames);
   return kind;
 }
 
-std::string StampCard(MovieBuilder& b, const std::string& kind, double w, double h, const std::string& text,
+std::string StampCard(MovieBuilder& b, const std::string& kind, double w, double h, const catalogue::Picture& pic,
                       int frames) {
   if (b.Has(kind)) return kind;
   frames = std::max(frames, 1);
   b.AddShape(kind + "_face", RoundRect(w, h, std::min(w, h) / 5, 0xFFFFFF, 0xC9B48A, 3));
   b.AddClip(kind, frames).mouseChildren = false;
   PlaceCentred(b, kind, kind + "_face", w, h);
-  AddLabel(b, kind, kind + "_words", "", text, w, h * 0.6, Palette::kInk);
+  const double m = Margin(w, h);
+  if (Drawn(pic))
+    PictureAt(b, kind, pic, w - 2 * m, h - 2 * m);
+  else
+    AddLabel(b, kind, kind + "_words", "", WordsOf(pic), w, h * 0.6, Palette::kInk);
   for (int f = 2; f <= frames; ++f) {
     rt::Graphics star;
     Shapes::Star(star, 0, 0, std::min(w, h) * 0.22, std::min(w, h) * 0.1, 5, StampColour(f - 2));
@@ -208,7 +281,7 @@ std::string Region(MovieBuilder& b, const std::string& kind, double w, double h,
 }
 
 std::string RegionOutline(MovieBuilder& b, const std::string& kind, double w, double h, int index,
-                          const std::string& text) {
+                          const catalogue::Picture& pic) {
   if (b.Has(kind)) return kind;
   rt::Graphics g;
   g.LineStyle(3, Palette::kInk);
@@ -219,6 +292,12 @@ std::string RegionOutline(MovieBuilder& b, const std::string& kind, double w, do
   b.AddShape(kind + "_line", std::move(g));
   b.AddClip(kind).mouseChildren = false;
   PlaceCentred(b, kind, kind + "_line", w, h, 1, 0, false);
+  // A drawn picture sits in the middle, the chosen colour showing around it.
+  if (Drawn(pic) && pic.kind != catalogue::Picture::Kind::Region) {
+    PictureAt(b, kind, pic, w * 0.56, h * 0.56);
+    return kind;
+  }
+  const std::string text = WordsOf(pic);
   if (!text.empty() && text != "region to colour" && w >= 140) {
     const double tagW = w * 0.8, tagH = std::min(30.0, h * 0.3);
     b.AddShape(kind + "_tag", RoundRect(tagW, tagH, tagH / 2, 0xFFFFFF, 0xFFFFFF, 0));
@@ -354,8 +433,8 @@ std::string ThicknessButton(MovieBuilder& b, const std::string& kind, double sid
 std::string ToolButton(MovieBuilder& b, const std::string& kind, const std::string& icon) {
   if (b.Has(kind)) return kind;
   const double s = 100;
-  b.AddShape(kind + "_face", Shapes::ButtonFace(s, s, icon == "rotate" ? Palette::kPink : Palette::kBlue));
-  b.AddShape(kind + "_icon", icon == "rotate" ? Shapes::AgainArrowPicture(28, Palette::kWhite) : Shapes::MenuIcon());
+  b.AddShape(kind + "_face", Shapes::ButtonFace(s, s, icon == "rotate" ? Palette::kPink : Palette::kBrown));
+  b.AddShape(kind + "_icon", icon == "rotate" ? Shapes::AgainArrowPicture(28, Palette::kWhite) : TrayIcon());
   b.AddClip(kind).mouseChildren = false;
   PlaceCentred(b, kind, kind + "_face", s, s);
   if (icon == "rotate")
@@ -366,7 +445,7 @@ std::string ToolButton(MovieBuilder& b, const std::string& kind, const std::stri
 }
 
 std::string BuildingPiece(MovieBuilder& b, const std::string& kind, double side, int index, bool txt,
-                          const std::string& label) {
+                          const std::string& label, const catalogue::Picture& pic) {
   if (b.Has(kind)) return kind;
   const uint32_t colours[] = {0xE8605A, 0x4A90D9, 0xF5B700, 0x4CAF50, 0x9B6BD3, 0xF39C32, 0x26A69A};
   const uint32_t c = colours[index % 7];
@@ -392,6 +471,10 @@ std::string BuildingPiece(MovieBuilder& b, const std::string& kind, double side,
   b.AddShape(kind + "_shape", std::move(g));
   b.AddClip(kind).mouseChildren = false;
   PlaceCentred(b, kind, kind + "_back", s, s);
+  if (!txt && Drawn(pic)) {
+    PictureAt(b, kind, pic, s * 0.8, s * 0.8);
+    return kind;
+  }
   PlaceCentred(b, kind, kind + "_shape", s, s);
   if (txt) {
     b.AddShape(kind + "_tag", RoundRect(s * 0.6, s * 0.44, 10, 0xFFFFFF, 0xFFFFFF, 0));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Catalogue/Picture.h"
 #include "content/MovieBuilder.h"
 
 namespace content::art {
@@ -29,24 +30,31 @@ std::string NumberTile(MovieBuilder& b);
 std::string NumberPlace(MovieBuilder& b);
 inline constexpr double kTileSide = 100;
 
-// A card showing `text` (a picture's words or a numeral); with `txt` the text
-// is the field "txt".
-std::string Card(MovieBuilder& b, const std::string& kind, double w, double h, uint32_t face, const std::string& text,
-                 bool txt = false);
-// A place to drop a card on: a pale dashed frame with its words.
-std::string Place(MovieBuilder& b, const std::string& kind, double w, double h, const std::string& text);
+// Whether a picture is drawn (things, numerals, cards, coins, ...) rather
+// than worded on a plain card.
+bool Drawn(const catalogue::Picture& p);
+// A card showing its picture: drawn, or its words when it is a plain text
+// card (none for the bare word "picture").
+std::string Card(MovieBuilder& b, const std::string& kind, double w, double h, uint32_t face,
+                 const catalogue::Picture& pic);
+// A place to drop a card on: a pale dashed frame with its picture.
+std::string Place(MovieBuilder& b, const std::string& kind, double w, double h, const catalogue::Picture& pic);
 // A card of `frames` frames: `rest` plain, the others marked (ringed) or, with
-// `paints`, frame 1 + k tinted in paints[k - 1].
+// `paints`, frame 1 + k tinted in paints[k - 1]; its picture on every frame.
 std::string FrameCard(MovieBuilder& b, const std::string& kind, double w, double h, uint32_t face,
-                      const std::string& text, int frames, int rest, const std::vector<uint32_t>& paints = {});
+                      const catalogue::Picture& pic, int frames, int rest, const std::vector<uint32_t>& paints = {});
 // A stamp target: frame 1 plain, frame 1 + k with a star in StampColour(k - 1).
-std::string StampCard(MovieBuilder& b, const std::string& kind, double w, double h, const std::string& text, int frames);
+std::string StampCard(MovieBuilder& b, const std::string& kind, double w, double h, const catalogue::Picture& pic,
+                      int frames);
+// A picture on its own, drawn from (0, 0) into w x h, taking no pointer:
+// what a place for a number asks to be counted, beside the place.
+std::string PictureClip(MovieBuilder& b, const std::string& kind, double w, double h, const catalogue::Picture& pic);
 // A region to colour: one flat shape (its fill is replaced by the chosen
 // colour), and its outline with its words as a separate kind that lets the
 // pointer through.
 std::string Region(MovieBuilder& b, const std::string& kind, double w, double h, int index);
 std::string RegionOutline(MovieBuilder& b, const std::string& kind, double w, double h, int index,
-                          const std::string& text);
+                          const catalogue::Picture& pic);
 // A colour button: a pot of `colour`, frame 2 ringed (chosen).
 std::string ColourButton(MovieBuilder& b, const std::string& kind, double side, uint32_t colour);
 // A colour clip: a crayon; with several frames frame k in StampColour(k - 1),
@@ -61,12 +69,14 @@ std::string Board(MovieBuilder& b, const std::string& kind, double w, double h, 
 std::string DrawingPen(MovieBuilder& b, const std::string& kind, const std::vector<uint32_t>& colours);
 // A thickness button: a dot of `thickness`, frame 2 ringed.
 std::string ThicknessButton(MovieBuilder& b, const std::string& kind, double side, double thickness);
-// A round tool button with an icon: "rotate" or "menu".
+// A round tool button with an icon: "rotate", or "tray" (a box of pieces,
+// which opens the building tray).
 std::string ToolButton(MovieBuilder& b, const std::string& kind, const std::string& icon);
-// A building piece: a shape by index (circle, square, triangle, ...) on a
-// soft card; with `txt` a text field "txt".
+// A building piece on a soft card: its picture when it is drawn, otherwise
+// a shape by index (circle, square, triangle, ...); with `txt` a text field
+// "txt" instead.
 std::string BuildingPiece(MovieBuilder& b, const std::string& kind, double side, int index, bool txt,
-                          const std::string& label);
+                          const std::string& label, const catalogue::Picture& pic);
 // An empty clip kind (the host of copies).
 std::string Empty(MovieBuilder& b, const std::string& kind);
 

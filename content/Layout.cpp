@@ -33,7 +33,9 @@ Grid GridOf(const Group& g, double size, double width) {
 }
 
 bool IsFlex(Zone z) { return z == Zone::Board || z == Zone::Free; }
-double FlexMin(Zone z) { return z == Zone::Board ? 260 : 0; }
+// A free band keeps room for a few copies (see Arrange).
+constexpr double kFreeRoom = 110;
+double FlexMin(Zone z, double free) { return z == Zone::Board ? 260 : free; }
 
 }  // namespace
 
@@ -70,6 +72,56 @@ Plan Arrange(const std::vector<Group>& groups) {
         }
         plan.boxes[i].push_back(slots[next++]);
       }
+    }
+  }
+
+  // Cards to link beside a drawing board: the lines between the two columns
+  // would cross the board, so the cards go in two rows along the top (partners
+  // apart, as in the columns) with an aisle for the lines between them, and
+  // the board takes the band below, its tool boards lying on their side to its left.
+  {
+    int cards = -1, board = -1;
+    for (size_t i = 0; i < groups.size(); ++i) {
+      if (groups[i].zone == Zone::Pairs && groups[i].count > 0) cards = static_cast<int>(i);
+      if (groups[i].zone == Zone::Board) board = static_cast<int>(i);
+    }
+    if (cards >= 0 && board >= 0) {
+      const Group& g = groups[static_cast<size_t>(cards)];
+      const int perRow = (g.count + 1) / 2;
+      const double gap = 14, aisle = 70, bandGap = 26;
+      const double side = std::min(g.most, (main.w - (perRow - 1) * gap) / perRow);
+      if (side < kSmallest) plan.fits = false;
+      plan.size = side;
+      const double rowW = perRow * side + (perRow - 1) * gap;
+      const double left = main.x + (main.w - rowW) / 2;
+      const double y2 = main.y + side + aisle;
+      for (int k = 0; k < g.count; ++k) {
+        const int col = k % 2 == 0 || perRow < 2 ? k / 2 : (k / 2 + 1) % (g.count / 2);
+        plan.boxes[static_cast<size_t>(cards)].push_back(
+            {left + col * (side + gap), k % 2 == 0 ? main.y : y2, side, side});
+      }
+      const double top = y2 + side + bandGap, h = main.Bottom() - top;
+      std::vector<size_t> tools;
+      for (size_t i = 0; i < groups.size(); ++i)
+        if (groups[i].zone == Zone::Palette) tools.push_back(i);
+      double x = main.x;
+      if (!tools.empty()) {
+        const double th = (h - (tools.size() - 1) * gap) / static_cast<double>(tools.size());
+        double y = top, widest = 0;
+        for (size_t i : tools) {
+          // On its side: its length along the band, its width across it.
+          const double unit = th / groups[i].wide;
+          const double w = unit * groups[i].tall;
+          plan.boxes[i].push_back({x, y, w, th});
+          widest = std::max(widest, w);
+          y += th + gap;
+          if (unit < kSmallest) plan.fits = false;
+        }
+        x += widest + bandGap;
+      }
+      plan.boxes[static_cast<size_t>(board)].push_back({x, top, main.Right() - x, h});
+      if (main.Right() - x < 260 || h < FlexMin(Zone::Board, 0) * 0.9) plan.fits = false;
+      return plan;
     }
   }
 
@@ -127,7 +179,7 @@ Plan Arrange(const std::vector<Group>& groups) {
     double flexMin = 0;
     int flexCount = 0;
   };
-  auto fitAt = [&](double side) {
+  auto fitAt = [&](double side, double free) {
     Fit f;
     f.top = main;
     for (size_t i : pairs) {
@@ -147,7 +199,7 @@ Plan Arrange(const std::vector<Group>& groups) {
       const Group& g = groups[upper[k]];
       if (k > 0) f.upperH += bandGap;
       if (IsFlex(g.zone)) {
-        f.flexMin += FlexMin(g.zone);
+        f.flexMin += FlexMin(g.zone, free);
         ++f.flexCount;
       } else {
         f.upperH += GridOf(g, side, f.top.w).Height();
@@ -159,10 +211,29 @@ Plan Arrange(const std::vector<Group>& groups) {
   double most = kSmallest;
   for (const Group& g : groups)
     if ((g.zone == Zone::Tray || g.zone == Zone::Work)) most = std::max(most, g.most);
-  double side = most;
-  Fit fit = fitAt(side);
-  while (!fit.ok && side > kSmallest) fit = fitAt(side -= 2);
-  if (!fit.ok) plan.fits = false;
+  // The largest side that leaves the free bands their room and keeps every
+  // item at 100; else with less room; else the room stays and the items get
+  // smaller (a crowded screen still needs a place to put copies down).
+  double side = most, free = kFreeRoom;
+  Fit fit;
+  auto search = [&](double least) {
+    side = most;
+    fit = fitAt(side, free);
+    while (!fit.ok && side - 2 >= least) fit = fitAt(side -= 2, free);
+    return fit.ok;
+  };
+  const double full = std::max(kSmallest, std::min(most, kButton));
+  bool found = false;
+  for (double least : {full, kSmallest})
+    for (double room : {kFreeRoom, kFreeRoom * 0.65, kFreeRoom * 0.4})
+      if (!found) {
+        free = room;
+        found = search(least);
+      }
+  if (!found) {
+    free = 0;
+    if (!search(kSmallest)) plan.fits = false;
+  }
   plan.size = side;
 
   auto placeGrid = [&](size_t i, double width, double x, double y) {
@@ -209,7 +280,7 @@ Plan Arrange(const std::vector<Group>& groups) {
   for (size_t i : upper) {
     const Group& g = groups[i];
     if (IsFlex(g.zone)) {
-      const double h = FlexMin(g.zone) + flexExtra;
+      const double h = FlexMin(g.zone, free) + flexExtra;
       for (int k = 0; k < std::max(g.count, 1); ++k) plan.boxes[i].push_back({fit.top.x, y, fit.top.w, h});
       y += h + bandGap + spacing;
       continue;

@@ -17,6 +17,7 @@
 #include "content/OwnItems.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
+#include "content/Vocabulary.h"
 
 namespace content {
 
@@ -83,6 +84,7 @@ struct Screen {
   std::vector<ItemGroup> groups;
   std::vector<std::string> own;  // the screen's own items: listed, but looked up by no mechanic
   std::map<std::string, std::string> shows;
+  std::map<std::string, const catalogue::ItemSpec*> specs;
 
   std::string Shows(const std::string& name, int mechanic) const {
     auto it = shows.find(name);
@@ -92,6 +94,13 @@ struct Screen {
       return catalogue::AdapterOf(m).Picture(m, name);
     }
     return "picture";
+  }
+  // What the item pictures: the catalogue's picture of it, or the picture
+  // of the words its mechanic gives it.
+  catalogue::Picture PictureOf(const std::string& name, int mechanic) const {
+    auto it = specs.find(name);
+    if (it != specs.end() && !it->second->shows.empty()) return it->second->picture;
+    return catalogue::ParsePicture(Shows(name, mechanic));
   }
   const ItemGroup* Find(ItemRole role) const {
     for (const ItemGroup& g : groups)
@@ -103,8 +112,11 @@ struct Screen {
 // Every item the mechanics look up, grouped, each name once (the first
 // mechanic that names it decides its role).
 Screen Collect(const catalogue::ScreenSpec& spec) {
-  Screen s{spec, {}, {}, {}};
-  for (const catalogue::ItemSpec& item : spec.items) s.shows[item.name] = item.shows;
+  Screen s{spec, {}, {}, {}, {}};
+  for (const catalogue::ItemSpec& item : spec.items) {
+    s.shows[item.name] = item.shows;
+    s.specs[item.name] = &item;
+  }
   std::set<std::string> seen;
   for (size_t mi = 0; mi < spec.mechanics.size(); ++mi) {
     const catalogue::MechanicSpec& m = spec.mechanics[mi];
@@ -134,9 +146,47 @@ bool HasAreas(const Screen& s, int mechanic) {
 
 bool IsNested(const ItemGroup& g) { return g.prefix.find('/') != std::string::npos; }
 
+// Whether a place for a number shows beside it what it asks for: things to
+// count, groups, a sentence, coins, a holder. A numeral or a sign there
+// would be the answer itself; words say nothing to a child.
+bool Counted(const catalogue::Picture& p) {
+  using K = catalogue::Picture::Kind;
+  switch (p.kind) {
+    case K::Things: return p.count > 0 && p.numbered;  // "birds", "fish": not counted out
+    case K::Card:
+    case K::Token:
+    case K::Container:
+    case K::Shape:
+    case K::Colour: return true;
+    default: return false;
+  }
+}
+
+bool AnyBeside(const Screen& s, const ItemGroup& g) {
+  return std::any_of(g.items.begin(), g.items.end(),
+                     [&](const RoleOfItem& r) { return r.txt && Counted(s.PictureOf(r.name, g.mechanic)); });
+}
+
+bool AnyDrawn(const Screen& s, const ItemGroup& g) {
+  return std::any_of(g.items.begin(), g.items.end(),
+                     [&](const RoleOfItem& r) { return art::Drawn(s.PictureOf(r.name, g.mechanic)); });
+}
+
+// The share of a counting place's height that its mark takes.
+constexpr double kMarkTall = 0.7;
+// The width of a number place's picture, in item sides.
+// Where a number place's picture goes: at its left, `wide` item sides
+// wide, or above it, `tall` item sides tall (none: neither).
+struct Beside {
+  double wide = 0, tall = 0;
+};
+// The shapes tried, best first: the first that keeps the screen's items as
+// large as they are without pictures wins.
+constexpr Beside kBesides[] = {{1.5, 0}, {1.1, 0}, {0.8, 0}, {0.55, 0}, {0, 0.6}, {0, 0.45}, {0, 0.35}, {0, 0}};
+
 // The layout group of an item group, or none when the group is drawn inside
 // another item or not drawn at all.
-std::optional<layout::Group> LayoutOf(const Screen& s, const ItemGroup& g) {
+std::optional<layout::Group> LayoutOf(const Screen& s, const ItemGroup& g, Beside beside) {
   const int n = static_cast<int>(g.items.size());
   const bool numbers = !g.items.empty() && g.items.front().txt;
   if (IsNested(g)) return std::nullopt;
@@ -154,16 +204,19 @@ std::optional<layout::Group> LayoutOf(const Screen& s, const ItemGroup& g) {
       if (holds > 1) {
         // Room for `holds` square pieces side by side, in rows of three.
         const int rows = (holds + 2) / 3;
-        return layout::Group{.zone = Zone::Work, .count = n, .most = 100, .wide = 3.1, .tall = rows * 1.05,
-                             .fixed = true};
+        return layout::Group{.zone = Zone::Work, .count = n, .most = 100, .wide = 3.1,
+                             .tall = rows * 1.05 + (AnyDrawn(s, g) ? kMarkTall : 0), .fixed = true};
       }
       const bool cardPieces = [&] {
         for (const ItemGroup& o : s.groups)
           if (o.mechanic == g.mechanic && o.role == ItemRole::Piece) return !o.items.front().txt;
         return false;
       }();
+      // A place for a number with a picture to count has the picture at its left.
+      const bool pictured = !cardPieces && AnyBeside(s, g);
       return layout::Group{.zone = Zone::Work, .count = n, .most = cardPieces ? 130.0 : 110.0,
-                           .wide = cardPieces ? 1.25 : 1.0, .pad = 8};
+                           .wide = cardPieces ? 1.25 : pictured ? 1.0 + beside.wide : 1.0,
+                           .tall = pictured ? 1.0 + beside.tall : 1.0, .pad = 8};
     }
     case ItemRole::TrayTile: return layout::Group{.zone = Zone::Tray, .count = n, .most = 100};
     case ItemRole::Region: return layout::Group{.zone = Zone::Work, .count = n, .most = 150, .wide = 1.2};
@@ -227,19 +280,38 @@ void DrawGroup(Placer& p, const Screen& s, const ItemGroup& g, const std::vector
     const RoleOfItem& r = g.items[i];
     const Box& box = boxes[i];
     const std::string kind = KindName(r.name);
-    const std::string words = r.txt ? r.label : s.Shows(r.name, g.mechanic);
+    const catalogue::Picture pic = s.PictureOf(r.name, g.mechanic);
     switch (g.role) {
       case ItemRole::Piece:
         if (r.txt)
           p.At(art::NumberTile(b), r.name, box.Cx(), box.Cy(), box.w / art::kTileSide);
         else
-          p.At(art::Card(b, kind, box.w, box.h, art::CardColour(r.index), words), r.name, box.Cx(), box.Cy());
+          p.At(art::Card(b, kind, box.w, box.h, art::CardColour(r.index), pic), r.name, box.Cx(), box.Cy());
         break;
       case ItemRole::Area:
-        if (r.txt)
-          p.At(art::NumberPlace(b), r.name, box.Cx(), box.Cy(), box.w / art::kTileSide);
-        else
-          p.At(art::Place(b, kind, box.w, box.h, r.holds > 1 ? "" : words), r.name, box.Cx(), box.Cy());
+        if (r.txt) {
+          // The place is square, at the right or the bottom of its box; a
+          // picture to count takes the rest and lets the pointer through.
+          const double side = std::min(box.w, box.h);
+          const double cx = box.Right() - side / 2, cy = box.Bottom() - side / 2;
+          p.At(art::NumberPlace(b), r.name, cx, cy, side / art::kTileSide);
+          const double w = box.w > box.h ? box.w - side - 10 : box.w - 8;
+          const double h = box.w > box.h ? box.h - 8 : box.h - side - 6;
+          if (Counted(pic) && w >= 24 && h >= 24)
+            p.At(art::PictureClip(b, kind + "_picture", w, h, pic), "", box.x + 4, box.y + 4).mouseEnabled = false;
+        } else if (r.holds > 1) {
+          // A counting place: its mark along the top, the room for what is
+          // counted into it below.
+          const std::string made = art::Place(b, kind, box.w, box.h, catalogue::Words(""));
+          if (art::Drawn(pic)) {
+            // The group keeps a side of 100 (see LayoutOf).
+            const double m = 14, markH = 100 * kMarkTall - 6;
+            AddPicture(b, made, made + "_mark", pic, -box.w / 2 + m, -box.h / 2 + 8, box.w - 2 * m, markH);
+          }
+          p.At(made, r.name, box.Cx(), box.Cy());
+        } else {
+          p.At(art::Place(b, kind, box.w, box.h, pic), r.name, box.Cx(), box.Cy());
+        }
         break;
       case ItemRole::TrayTile: p.At(art::NumberTile(b), r.name, box.Cx(), box.Cy(), box.w / art::kTileSide); break;
       case ItemRole::Region:
@@ -253,17 +325,17 @@ void DrawGroup(Placer& p, const Screen& s, const ItemGroup& g, const std::vector
         p.At(art::ColourClip(b, kind, box.w, r.frames, r.light, r.lit), r.name, box.Cx(), box.Cy());
         break;
       case ItemRole::LinkCard:
-        p.At(art::Card(b, kind, box.w, box.h, art::CardColour(r.index), words), r.name, box.Cx(), box.Cy());
+        p.At(art::Card(b, kind, box.w, box.h, art::CardColour(r.index), pic), r.name, box.Cx(), box.Cy());
         break;
       case ItemRole::Switch: {
         const std::vector<uint32_t> paints = s.Find(ItemRole::ColourClip) && r.frames > 2 ? Paints(r.frames)
                                                                                           : std::vector<uint32_t>{};
-        p.At(art::FrameCard(b, kind, box.w, box.h, art::CardColour(r.index), words, r.frames, r.rest, paints),
+        p.At(art::FrameCard(b, kind, box.w, box.h, art::CardColour(r.index), pic, r.frames, r.rest, paints),
              r.name, box.Cx(), box.Cy());
         break;
       }
       case ItemRole::Stamp:
-        p.At(art::StampCard(b, kind, box.w, box.h, words, r.frames), r.name, box.Cx(), box.Cy());
+        p.At(art::StampCard(b, kind, box.w, box.h, pic, r.frames), r.name, box.Cx(), box.Cy());
         break;
       case ItemRole::PenBoard: {
         p.At(art::Board(b, kind, box.w, box.h, 0xF3E6D3), r.name, box.x, box.y);
@@ -280,7 +352,7 @@ void DrawGroup(Placer& p, const Screen& s, const ItemGroup& g, const std::vector
         break;
       }
       case ItemRole::Tool:
-        p.At(art::ToolButton(b, kind, r.name == "btnMenu" ? "menu" : "rotate"), r.name, box.Cx(), box.Cy());
+        p.At(art::ToolButton(b, kind, r.name == "btnMenu" ? "tray" : "rotate"), r.name, box.Cx(), box.Cy());
         break;
       case ItemRole::BoardPart: {
         if (r.name == "mcBoard") {
@@ -319,7 +391,7 @@ void DrawGroup(Placer& p, const Screen& s, const ItemGroup& g, const std::vector
     }
     if (g.role == ItemRole::Region) {
       // The outline and words lie above the region and let the pointer through.
-      p.At(art::RegionOutline(b, kind + "_outline", box.w, box.h, r.index, words), "", box.Cx(), box.Cy())
+      p.At(art::RegionOutline(b, kind + "_outline", box.w, box.h, r.index, pic), "", box.Cx(), box.Cy())
           .mouseEnabled = false;
     }
   }
@@ -365,7 +437,9 @@ void DrawBuilding(Placer& p, const Screen& s) {
       const RoleOfItem& r = tiles->items[i];
       const Box& cell = tray.cells[i];
       const std::string leaf = r.name.substr(r.name.find('/') + 1);
-      b.Place("item_panelHost", art::BuildingPiece(b, KindName(r.name), cell.w, r.index, r.txt, r.label), leaf,
+      b.Place("item_panelHost",
+              art::BuildingPiece(b, KindName(r.name), cell.w, r.index, r.txt, r.label, s.PictureOf(r.name, tiles->mechanic)),
+              leaf,
               M::At(cell.Cx(), cell.Cy()));
     }
   }
@@ -379,7 +453,7 @@ void DrawBuilding(Placer& p, const Screen& s) {
       for (const RoleOfItem& r : g.items)
         if (slot < slots.size()) {
           const Box& box = slots[slot++];
-          p.At(art::ToolButton(b, KindName(r.name), r.name == "btnMenu" ? "menu" : "rotate"), r.name, box.Cx(),
+          p.At(art::ToolButton(b, KindName(r.name), r.name == "btnMenu" ? "tray" : "rotate"), r.name, box.Cx(),
                box.Cy());
         }
 }
@@ -395,7 +469,7 @@ void AddOwnItems(Placer& p, const Screen& s, const std::vector<Box>& boxes) {
       p.At(art::ToolButton(p.b, KindName(name), "rotate"), name, box.Cx(), box.Cy());
       continue;
     }
-    p.At(art::FrameCard(p.b, KindName(name), box.w, box.h, art::CardColour(static_cast<int>(i)), s.Shows(name, -1),
+    p.At(art::FrameCard(p.b, KindName(name), box.w, box.h, art::CardColour(static_cast<int>(i)), s.PictureOf(name, -1),
                         2, 1),
          name, box.Cx(), box.Cy());
   }
@@ -459,15 +533,7 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
   } else if (items) {
     // One layout for the whole screen: the mechanics' groups, room to put
     // things down where copies or free pieces go, and the own items.
-    std::vector<layout::Group> groups;
     std::vector<ItemGroup> drawn = s.groups;
-    std::vector<layout::Group> byGroup(drawn.size());
-    std::vector<bool> laid(drawn.size(), false);
-    for (size_t i = 0; i < drawn.size(); ++i)
-      if (auto g = LayoutOf(s, drawn[i])) {
-        byGroup[i] = *g;
-        laid[i] = true;
-      }
     bool room = false;
     for (const ItemGroup& g : drawn)
       room = room || g.role == ItemRole::Host ||
@@ -482,15 +548,36 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
       layout::Group group;
       int item;  // index into drawn, -1 own, -2 own side, -3 room
     };
+    auto entriesWith = [&](Beside beside) {
+      std::vector<Entry> entries;
+      for (size_t i = 0; i < drawn.size(); ++i)
+        if (auto g = LayoutOf(s, drawn[i], beside)) entries.push_back({BandOrder(*g, drawn[i].role), *g, static_cast<int>(i)});
+      if (ownGroup.count) entries.push_back({1, ownGroup, -1});
+      if (sideOwn.count) entries.push_back({6, sideOwn, -2});
+      if (room) entries.push_back({3, layout::Group{.zone = Zone::Free, .count = 1}, -3});
+      std::stable_sort(entries.begin(), entries.end(),
+                       [](const Entry& a, const Entry& c) { return a.order < c.order; });
+      return entries;
+    };
+    auto arrange = [](const std::vector<Entry>& entries) {
+      std::vector<layout::Group> groups;
+      for (const Entry& e : entries) groups.push_back(e.group);
+      return layout::Arrange(groups);
+    };
+    // The largest pictures beside the number places that keep the items
+    // large enough.
     std::vector<Entry> entries;
-    for (size_t i = 0; i < drawn.size(); ++i)
-      if (laid[i]) entries.push_back({BandOrder(byGroup[i], drawn[i].role), byGroup[i], static_cast<int>(i)});
-    if (ownGroup.count) entries.push_back({1, ownGroup, -1});
-    if (sideOwn.count) entries.push_back({6, sideOwn, -2});
-    if (room) entries.push_back({3, layout::Group{.zone = Zone::Free, .count = 1}, -3});
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& c) { return a.order < c.order; });
-    for (const Entry& e : entries) groups.push_back(e.group);
-    const layout::Plan plan = layout::Arrange(groups);
+    layout::Plan plan;
+    {
+      const layout::Plan bare = arrange(entriesWith({}));
+      // Items of 100 are large enough for a finger; below that, no smaller than without.
+      const double keep = bare.fits ? std::min(bare.size, 100.0) : 0;
+      for (const Beside& beside : kBesides) {
+        entries = entriesWith(beside);
+        plan = arrange(entries);
+        if ((plan.fits ? plan.size : 0) >= keep - 0.5) break;
+      }
+    }
 
     // Own items keep their listed order; btnRotate takes a side slot.
     std::vector<Box> ownBoxes;

@@ -925,16 +925,35 @@ class Placer {
       return;
     }
     if (n == 1) return Draw(p.parts[0], in);
-    // A sentence: its terms in equal cells along the card.
-    const double cw = in.w / static_cast<double>(n);
+    // A sentence: its terms along the card, each as wide as its characters
+    // need, the numerals and signs all of one size.
+    auto textOf = [](const catalogue::Picture& t) {
+      return t.kind == K::Sign ? std::string(1, t.sign ? t.sign : '?')
+             : t.kind == K::Numeral ? (t.value < 0 ? "_" : std::to_string(t.value))
+                                    : std::string();
+    };
+    std::vector<double> widths;
+    double units = 0;
+    for (const catalogue::Picture& t : p.parts) {
+      const std::string text = textOf(t);
+      widths.push_back(text.empty() ? 2.0 : std::max<double>(1.0, static_cast<double>(text.size())));
+      units += widths.back();
+    }
+    const double unit = in.w / units;
+    const double size = std::max(12.0, std::min({in.h * 0.72, unit / 0.62, 140.0}));
+    double x = in.x;
     for (size_t i = 0; i < n; ++i) {
       const catalogue::Picture& t = p.parts[i];
-      const Box cell{in.x + cw * static_cast<double>(i), in.y, cw, in.h};
-      const std::string text = t.kind == K::Sign ? std::string(1, t.sign ? t.sign : '?')
-                               : t.kind == K::Numeral ? (t.value < 0 ? "_" : std::to_string(t.value))
-                                                      : "";
-      if (!text.empty()) Text(text, cell);
-      else Draw(t, cell);
+      const Box cell{x, in.y, unit * widths[i], in.h};
+      x += cell.w;
+      const std::string text = textOf(t);
+      if (text.empty()) {
+        Draw(t, cell);
+        continue;
+      }
+      const std::string kind = Unique("text");
+      b_.AddText(kind, text, MovieBuilder::Bold(size, Palette::kInk), cell.w, size * 1.3);
+      b_.Place(clip_, kind, "", MovieBuilder::At(cell.x, cell.y + (cell.h - size * 1.3) / 2)).mouseEnabled = false;
     }
   }
 

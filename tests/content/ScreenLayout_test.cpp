@@ -246,6 +246,57 @@ TEST(ScreenLayout, NumbersOnTilesAndPlacesAreReadable) {
   EXPECT_GT(texts, 1000);
 }
 
+// How many things a picture asks a child to count: numbered things, those a
+// holder holds, a card's groups together; none for other pictures.
+std::optional<int> CountedThings(const catalogue::Picture& p) {
+  using K = catalogue::Picture::Kind;
+  if (p.kind == K::Things && p.numbered && p.count > 0) return p.count;
+  if (p.kind == K::Container && !p.parts.empty()) return CountedThings(p.parts[0]);
+  if (p.kind == K::Card && p.join == " and " && !p.parts.empty()) {
+    int sum = 0;
+    for (const catalogue::Picture& part : p.parts) {
+      const std::optional<int> n = CountedThings(part);
+      if (!n) return std::nullopt;
+      sum += *n;
+    }
+    return sum;
+  }
+  return std::nullopt;
+}
+
+// The drawings of vocabulary things under an item (one placement each).
+int ThingDrawings(const rt::Item& item) {
+  int n = item.KindName().find("_thing_") != std::string::npos ? 1 : 0;
+  if (auto* c = dynamic_cast<const rt::Clip*>(&item))
+    for (const auto& child : c->Children()) n += ThingDrawings(*child);
+  return n;
+}
+
+// What an item pictures is drawn for it to be counted: inside it, or, for
+// a place that receives a number, in the picture the screen puts beside it.
+TEST(ScreenLayout, CountedPicturesAreDrawnThingByThing) {
+  int counted = 0;
+  ForEveryScreen([&](const catalogue::LessonSpec&, const catalogue::ScreenSpec& s, ShownScreen& screen) {
+    for (const Found& f : screen.items) {
+      if (!f.item || f.mechanic < 0) continue;
+      auto spec = std::find_if(s.items.begin(), s.items.end(),
+                               [&](const catalogue::ItemSpec& i) { return i.name == f.name; });
+      if (spec == s.items.end()) continue;
+      const std::optional<int> expected = CountedThings(spec->picture);
+      if (!expected) continue;
+      SCOPED_TRACE(f.name + ": " + spec->shows);
+      std::string own = "item_" + f.name;
+      std::replace(own.begin(), own.end(), '/', '_');
+      int drawn = ThingDrawings(*f.item);
+      for (const auto& child : screen.movie.top->Children())
+        if (child->KindName().rfind(own + "_", 0) == 0) drawn += ThingDrawings(*child);
+      EXPECT_EQ(drawn, *expected);
+      ++counted;
+    }
+  });
+  EXPECT_GT(counted, 100);
+}
+
 // A standard button that its screen leaves without behaviour looks quiet;
 // the wired ones keep their colours.
 TEST(ScreenLayout, InertButtonsLookQuiet) {

@@ -294,7 +294,7 @@ std::string RegionOutline(MovieBuilder& b, const std::string& kind, double w, do
   PlaceCentred(b, kind, kind + "_line", w, h, 1, 0, false);
   // A drawn picture sits in the middle, the chosen colour showing around it.
   if (Drawn(pic) && pic.kind != catalogue::Picture::Kind::Region) {
-    PictureAt(b, kind, pic, w * 0.56, h * 0.56);
+    PictureAt(b, kind, pic, w * 0.74, h * 0.74);
     return kind;
   }
   const std::string text = WordsOf(pic);

@@ -54,10 +54,11 @@ std::vector<Box> SideSlots() {
           {kEdge, upper, kButton, kButton}, {kEdge, lower, kButton, kButton}};
 }
 
-Plan Arrange(const std::vector<Group>& groups) {
+Plan Arrange(const std::vector<Group>& groups, bool logo) {
   Plan plan;
   plan.boxes.resize(groups.size());
   Box main = MainArea();
+  if (logo) main.h = kLogoTop - main.y;
 
   // Side slots, in order.
   {

@@ -55,7 +55,10 @@ std::vector<Box> SideSlots();
 
 inline constexpr double kSmallest = 64;  // no touchable item gets a side below this
 
-Plan Arrange(const std::vector<Group>& groups);
+// With `logo`, the bands stay above the logo that the shell shows at the
+// bottom middle of some screens.
+Plan Arrange(const std::vector<Group>& groups, bool logo = false);
+inline constexpr double kLogoTop = 636;
 
 // A scrolling building tray: a panel as tall as needed (at least the stage)
 // with `pieces` cells in a few columns; boxes in the panel's own space, the

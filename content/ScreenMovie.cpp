@@ -559,10 +559,12 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
                        [](const Entry& a, const Entry& c) { return a.order < c.order; });
       return entries;
     };
-    auto arrange = [](const std::vector<Entry>& entries) {
+    // The shell shows its logo over the scene and the first exploration.
+    const bool logo = screen.movie == "qingjing" || screen.movie == "tanmi1";
+    auto arrange = [logo](const std::vector<Entry>& entries) {
       std::vector<layout::Group> groups;
       for (const Entry& e : entries) groups.push_back(e.group);
-      return layout::Arrange(groups);
+      return layout::Arrange(groups, logo);
     };
     // The largest pictures beside the number places that keep the items
     // large enough.

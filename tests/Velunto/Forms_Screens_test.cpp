@@ -4,6 +4,7 @@
 // frames, labels and stops have to fit together.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -19,7 +20,9 @@
 #include "runtime/Log.h"
 #include "runtime/MovieData.h"
 #include "runtime/MovieJson.h"
+#include "runtime/Shape.h"
 #include "runtime/Stage.h"
+#include "runtime/TextField.h"
 
 namespace {
 
@@ -84,13 +87,34 @@ struct ScreenRun {
   }
 };
 
-// What a clip shows on its current frame: its children's kinds and places.
-std::string Picture(const rt::Clip& c) {
+// What a clip shows on its current frame, by content rather than by the
+// names of its parts: each child's place, size and fading, and what it is (a
+// drawing by its strokes and fills, a text by its words, a clip by what it
+// shows in turn). Two frames that draw the same things in the same places
+// give the same picture, whatever their kinds are called.
+std::string Picture(const rt::Item& item) {
   std::string out;
-  for (const auto& child : c.Children())
-    out += child->KindName() + "@" + std::to_string(static_cast<int>(child->X())) + "," +
-           std::to_string(static_cast<int>(child->Y())) + (child->Visible() ? ";" : "-;");
-  return out;
+  auto n = [](double v) { return std::to_string(static_cast<int>(std::lround(v))); };
+  if (const auto* c = dynamic_cast<const rt::Clip*>(&item)) {
+    out += "[";
+    for (const auto& child : c->Children()) {
+      out += n(child->X()) + "," + n(child->Y()) + "x" + n(child->ScaleX() * 100) + "r" + n(child->Rotation()) + "a" +
+             n(child->Alpha() * 10) + (child->Visible() ? "" : "-") + ":" + Picture(*child) + ";";
+    }
+    return out + "]";
+  }
+  if (const auto* t = dynamic_cast<const rt::TextField*>(&item)) return "'" + t->Text() + "'";
+  if (const auto* s = dynamic_cast<const rt::Shape*>(&item)) {
+    // Every stroke and fill, to the pixel and colour.
+    std::string d = "shape{";
+    for (const rt::Graphics::Command& c : s->Gfx().Commands()) {
+      d += std::to_string(c.op) + ":" + std::to_string(c.color);
+      for (double v : c.v) d += "," + n(v);
+      d += ";";
+    }
+    return d + "}";
+  }
+  return item.KindName();
 }
 
 struct Where {
@@ -456,6 +480,80 @@ TEST(FormsScreens, BuildingLeavesCopiesWhenTheTrayClosesAndRestartRemovesThem) {
   EXPECT_EQ(copies(), 0u);
   EXPECT_EQ(run.C("host")->NumChildren(), 0);
   EXPECT_FALSE(run.C("panelHost")->Visible());
+}
+
+// ---- what the pictures show
+
+// The vocabulary things `thing` on a clip's current frame, as seen: drawn at
+// least half opaque.
+std::vector<rt::Item*> Things(const rt::Clip& c, const std::string& thing, double alpha = 0.5) {
+  std::vector<rt::Item*> out;
+  for (const auto& child : c.Children())
+    if (child->KindName() == "Own_vocab_thing_" + thing && child->Visible() && child->Alpha() >= alpha)
+      out.push_back(child.get());
+  return out;
+}
+
+TEST(FormsScreens, TakingAwayShowsWhatIsLeft) {
+  ScreenRun run(11, "tanmi1");
+  rt::Clip* mc = run.C("mc");
+  run.Press("btnT0");
+  EXPECT_EQ(Things(*mc, "cake").size(), 7u) << "seven cakes";
+  run.Press("btnT1");
+  EXPECT_EQ(Things(*mc, "cake").size(), 5u) << "two eaten: five are left";
+  EXPECT_EQ(Things(*mc, "cake", 0.01).size(), 7u) << "the eaten ones still faintly where they were";
+  run.Press("btnT2");
+  run.RunUntilStopped(mc);
+  EXPECT_EQ(Things(*mc, "cake", 0.01).size(), 5u) << "the two have gone";
+}
+
+TEST(FormsScreens, LinedUpPencilsMeetAtOneEndAndDiffer) {
+  ScreenRun run(26, "tanmi1");
+  rt::Clip* mc0 = run.C("mc0");
+  std::vector<rt::Item*> pencils = Things(*mc0, "pencil");
+  ASSERT_EQ(pencils.size(), 2u);
+  EXPECT_GT(std::abs(pencils[0]->GetBounds().x - pencils[1]->GetBounds().x), 40) << "apart before the click";
+  run.Press("btnT0");
+  run.RunUntilStopped(mc0);
+  pencils = Things(*mc0, "pencil");
+  ASSERT_EQ(pencils.size(), 2u);
+  rt::Rect a = pencils[0]->GetBounds(), b = pencils[1]->GetBounds();
+  EXPECT_NEAR(a.x, b.x, 4) << "lined up at the start";
+  EXPECT_GT(std::max(a.w, b.w), std::min(a.w, b.w) * 1.3) << "one is clearly longer";
+  rt::Clip* flower = run.C("mc");
+  ASSERT_EQ(Things(*flower, "flower").size(), 1u);
+  double small = Things(*flower, "flower")[0]->GetBounds().h;
+  run.Press("btnT1");
+  run.RunUntilStopped(flower);
+  EXPECT_GT(Things(*flower, "flower")[0]->GetBounds().h, small * 2) << "the flower grows";
+}
+
+TEST(FormsScreens, TheOddSockIsMarked) {
+  ScreenRun run(27, "tanmi1");
+  run.Press("btn2");
+  rt::Clip* mc2 = run.C("mc2");
+  run.RunUntilStopped(mc2);
+  std::vector<rt::Item*> socks = Things(*mc2, "sock");
+  ASSERT_EQ(socks.size(), 7u);
+  std::vector<rt::Rect> rings;
+  for (const auto& child : mc2->Children())
+    if (child->KindName() == "Own_mark_ring") rings.push_back(child->GetBounds());
+  ASSERT_EQ(rings.size(), 1u) << "one sock has no partner";
+  // The ring is round the sock that stands alone: no other sock in its column.
+  rt::Rect odd{};
+  for (rt::Item* s : socks) {
+    rt::Rect r = s->GetBounds();
+    if (r.x + r.w / 2 > rings[0].x && r.x + r.w / 2 < rings[0].x + rings[0].w && r.y + r.h / 2 > rings[0].y &&
+        r.y + r.h / 2 < rings[0].y + rings[0].h)
+      odd = r;
+  }
+  ASSERT_GT(odd.w, 0) << "the ring is round a sock";
+  for (rt::Item* s : socks) {
+    rt::Rect r = s->GetBounds();
+    if (r.y != odd.y) {
+      EXPECT_GT(std::abs((r.x + r.w / 2) - (odd.x + odd.w / 2)), odd.w / 2) << "a partner below it";
+    }
+  }
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ struct Look {
   std::string shape;    // circle, square, triangle, rectangle
   std::vector<std::string> things;  // the thing of each group (the last for the rest)
   std::string holder;   // what they lie in ("plate of cakes")
+  std::string held;     // a holder counted as a thing ("plates, one for each child")
+  bool eachOne = false; // one for each: as many in both rows
   bool tenFrame = false;
   bool pairs = false;       // laid out two by two, the odd one marked
   bool countPairs = false;  // the pairs numbered one by one
@@ -131,6 +133,15 @@ Look LookOf(const std::string& all) {
   for (int& v : n) v = std::clamp(v, 0, 20);
   l.things = ThingsOf(all);
   l.holder = HolderOf(all);
+  l.eachOne = Has(all, "one for each");
+  if (l.holder.empty())
+    for (std::string t : Tokens(all)) {
+      if (t.size() > 1 && t.back() == 's') t.pop_back();
+      if (catalogue::FindHolder(t) && !catalogue::FindThing(t)) {
+        l.held = t;
+        break;
+      }
+    }
   l.tenFrame = Has(all, "ten frame");
   l.pairs = Has(all, "pair") || Has(all, "left over") || Has(all, "odd");
   l.countPairs = l.pairs && Has(all, "count");
@@ -459,9 +470,10 @@ class Picture {
         Put(ShapeKind(l.shape, 0, std::min(w_, h_) * 0.5), w_ / 2, h_ / 2, from, to);
         return;
       }
-      // Nothing counted: two rows to match up, paired after the switch.
+      // Nothing counted: two rows to match up, paired after the switch;
+      // one for each leaves none over.
       Look pairs = l;
-      pairs.groups = {4, 5};
+      pairs.groups = {l.eachOne ? 5 : 4, 5};
       StillPairs(pairs, from, to, after);
       return;
     }
@@ -517,11 +529,23 @@ class Picture {
       }
       Put(Drawing(std::move(lines)), 0, 0, from, to);
     }
-    // Before matching, the first row is bunched up to one side.
-    for (int k = 0; k < top; ++k) PutThing(l.Thing(0), x0 + k * (after ? cell : cell * 0.8), yTop, side, from, to);
+    // Before matching, the first row is bunched up to one side. Where the
+    // words name one thing only, counters stand for the other row: for
+    // those it is one for each of ("cups, one for each child"), or for
+    // what it is matched to.
+    const bool both = l.things.size() > 1 && l.held.empty();
+    const std::string first = both || !l.eachOne ? l.Thing(0) : "counter";
+    const std::string second = both ? l.Thing(1) : l.eachOne ? l.Thing(0) : "counter";
+    for (int k = 0; k < top; ++k) PutThing(first, x0 + k * (after ? cell : cell * 0.8), yTop, side, from, to);
     for (int k = 0; k < bottom; ++k) {
       double y = yBottom + (after ? 0 : (k % 2) * 14);
-      PutThing(l.Thing(1), x0 + k * cell, y, side, from, to);
+      if (!l.held.empty()) {
+        rt::Graphics g;
+        vocab::DrawHolder(g, l.held, {x0 + k * cell - side / 2, y - side / 2, side, side});
+        Put(Drawing(std::move(g)), 0, 0, from, to);
+      } else {
+        PutThing(second, x0 + k * cell, y, side, from, to);
+      }
       if (after && k >= top) Put(RingKind(b_), x0 + k * cell, y, from, to, side / 100);
     }
   }

@@ -170,7 +170,7 @@ std::string Walk(const catalogue::LessonSpec& lesson) {
   Walker w;
   if (!w.OpenMenu(lesson.lesson)) return "the menu did not open";
   // Check marks the log for itself, so the walk keeps its own place.
-  const size_t mark = rt::Log::Lines().size();
+  const uint64_t mark = rt::Log::Written();
   std::string why;
   if (!w.ClickEntry(catalogue::KindOf("game1")->entry, why) || !w.Arrives("game1", nullptr, why)) return why;
   for (size_t i = 0; i < chain.size(); ++i) {
@@ -200,8 +200,7 @@ std::string Walk(const catalogue::LessonSpec& lesson) {
   w.session.Frames(4);
   if (w.ScreenAreaShown()) return "Return left the screen area shown";
 
-  const auto& lines = rt::Log::Lines();
-  const std::vector<std::string> got = Paths({lines.begin() + static_cast<long>(mark), lines.end()});
+  const std::vector<std::string> got = Paths(rt::Log::Since(mark));
   const std::vector<std::string> want = Expected(lesson.lesson, chain);
   if (got != want) return "movies and sounds logged:" + Listed(got) + "\n  not:" + Listed(want);
   return "";

@@ -628,12 +628,9 @@ bool Session::Do(const Plan& plan, std::string& why) {
   return true;
 }
 
-void Session::Mark() { mark_ = rt::Log::Lines().size(); }
+void Session::Mark() { mark_ = rt::Log::Written(); }
 
-std::vector<std::string> Session::LinesSinceMark() const {
-  const auto& lines = rt::Log::Lines();
-  return {lines.begin() + static_cast<long>(std::min(mark_, lines.size())), lines.end()};
-}
+std::vector<std::string> Session::LinesSinceMark() const { return rt::Log::Since(mark_); }
 
 Feedback Session::Check(std::string& why) {
   Mark();

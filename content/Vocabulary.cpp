@@ -262,6 +262,31 @@ void Pig(Brush& b) {
   b.Eye(-14, -8, 4);
   b.Eye(14, -8, 4);
 }
+void Mouse(Brush& b) {
+  b.Curve(30, 24, 48, 20, 44, -2, 3, 0xE8A0B0);
+  b.Circle(-24, -24, 14, 0xB8BEC8);
+  b.Circle(24, -24, 14, 0xB8BEC8);
+  b.Circle(-24, -24, 8, 0xF7B8C8);
+  b.Circle(24, -24, 8, 0xF7B8C8);
+  b.Oval(0, 10, 32, 28, 0xB8BEC8);
+  b.Face(0, 6, 22);
+  b.Circle(0, 16, 4, 0xE8609A);
+  b.Line({-30, 14, -12, 16}, 1.5, kInk);
+  b.Line({30, 14, 12, 16}, 1.5, kInk);
+}
+void Giraffe(Brush& b) {
+  b.Box(-4, 8, 16, 72, 6, 0xF5C14E);
+  b.Box(10, -30, 34, 20, 9, 0xF5C14E);
+  b.Line({2, -38, 0, -44}, 3, 0x8A5A34);
+  b.Line({10, -38, 10, -44}, 3, 0x8A5A34);
+  b.Circle(0, -45, 3.5, 0x8A5A34);
+  b.Circle(10, -45, 3.5, 0x8A5A34);
+  b.Oval(-10, -34, 6, 3, 0xF5C14E);
+  for (auto [sx, sy] : {std::pair{-4, -8}, {-6, 10}, {-2, 28}}) b.Circle(sx, sy, 4, 0xC07A32);
+  b.Circle(22, -26, 2.5, 0xC07A32);
+  b.Eye(6, -33, 3);
+  b.Box(-4, 44, 30, 6, 3, 0xF5C14E);
+}
 void Hen(Brush& b) {
   b.Line({-4, 32, -6, 44}, 3, 0xF39C32);
   b.Line({8, 32, 8, 44}, 3, 0xF39C32);
@@ -289,6 +314,23 @@ void Tulip(Brush& b) {
   b.Line({0, 0, 0, 46}, 5, kLeaf);
   b.Blob({4, 40, 22, 10, 24, 4, 18, 30, 4, 40}, kLeaf);
   b.Poly({-24, -34, -12, -22, 0, -38, 12, -22, 24, -34, 22, -4, 0, 6, -22, -4}, 0xE8514A);
+}
+void Rose(Brush& b) {
+  b.Line({0, 10, 0, 46}, 5, kLeaf);
+  b.Oval(-10, 30, 10, 5, kLeaf);
+  b.Circle(0, -10, 26, 0xD6303F);
+  b.Curve(-14, -14, 0, -30, 14, -12, 3, 0xA8202F);
+  b.Curve(-8, -2, 4, -20, 10, 0, 3, 0xA8202F);
+  b.Circle(0, -10, 6, 0xA8202F);
+}
+void Poppy(Brush& b) {
+  b.Line({0, 10, 0, 46}, 5, kLeaf);
+  b.Oval(10, 34, 10, 5, kLeaf);
+  for (int i = 0; i < 4; ++i) {
+    double a = 2 * kPi * i / 4 + kPi / 4;
+    b.Circle(std::cos(a) * 14, -10 + std::sin(a) * 14, 18, 0xF0502F);
+  }
+  b.Circle(0, -10, 9, kInk);
 }
 void Leaf(Brush& b) {
   b.Blob({-36, 36, -40, -30, 36, -38, 34, 32, -36, 36}, kLeaf);
@@ -464,6 +506,71 @@ void Spoon(Brush& b) {
   b.Oval(-10, -24, 18, 24, 0xB7C2CC);
   b.Oval(-14, -28, 6, 10, Palette::kWhite, 0.5);
 }
+void Mitten(Brush& b) {
+  b.Oval(-30, -6, 12, 18, 0xE8514A);
+  b.Box(4, -6, 52, 70, 24, 0xE8514A);
+  b.Box(4, 36, 56, 16, 4, Palette::kWhite);
+  b.Oval(-4, -10, 4, 4, Palette::kWhite);
+  b.Oval(12, 6, 4, 4, Palette::kWhite);
+}
+void Shoe(Brush& b) {
+  b.Blob({-40, 28, -44, -10, -22, -14, -8, -14, 2, 2, 40, 8, 42, 28, 0, 34, -40, 28}, 0x4A90D9);
+  b.Box(0, 30, 86, 8, 4, kInk);
+  b.Line({-16, -6, -6, 0}, 3, Palette::kWhite);
+  b.Line({-10, -10, 0, -4}, 3, Palette::kWhite);
+}
+void Fork(Brush& b) {
+  b.Line({0, -4, 0, 44}, 7, 0xB7C2CC);
+  b.Box(0, -10, 28, 12, 5, 0xB7C2CC);
+  for (int i = -1; i <= 1; ++i) b.Line({i * 10.0, -12, i * 10.0, -42}, 5, 0xB7C2CC);
+}
+void Dice(Brush& b) {
+  b.Box(0, 0, 80, 80, 14, Palette::kWhite);
+  b.Box(0, 0, 80, 80, 14, 0xE8514A, 0.15);
+  for (auto [dx, dy] : {std::pair{-20, -20}, {20, -20}, {0, 0}, {-20, 20}, {20, 20}}) b.Circle(dx, dy, 8, kInk);
+}
+void Tin(Brush& b) {
+  b.Box(0, 6, 62, 68, 0, 0xB7C2CC);
+  b.Oval(0, 40, 31, 8, 0xB7C2CC);
+  b.Box(0, 8, 62, 34, 0, 0xE8514A);
+  b.Oval(0, -28, 31, 8, 0xDDE3E8);
+  b.Oval(0, -28, 24, 5, 0xC9D2DB);
+}
+void Clock(Brush& b) {
+  b.Circle(0, 0, 44, 0x4FC3C7);
+  b.Circle(0, 0, 36, Palette::kWhite);
+  for (int i = 0; i < 12; ++i) {
+    double a = 2 * kPi * i / 12;
+    b.Circle(std::cos(a) * 29, std::sin(a) * 29, i % 3 == 0 ? 3.5 : 2, kInk);
+  }
+  b.Line({0, 0, 0, -24}, 4, kInk);
+  b.Line({0, 0, 14, 6}, 5, kInk);
+  b.Circle(0, 0, 4, kInk);
+}
+void Child(Brush& b) {
+  b.Box(-10, 36, 10, 18, 4, 0x3A78BD);
+  b.Box(10, 36, 10, 18, 4, 0x3A78BD);
+  b.Poly({-22, 30, -14, -6, 14, -6, 22, 30}, 0xF7C948);
+  b.Line({-16, 0, -30, 18}, 7, kSkin);
+  b.Line({16, 0, 30, 18}, 7, kSkin);
+  b.Circle(0, -26, 20, 0x8A5A34);
+  b.Circle(0, -22, 17, kSkin);
+  b.Face(0, -22, 15);
+}
+void Robot(Brush& b) {
+  b.Line({0, -36, 0, -46}, 3, kInk);
+  b.Circle(0, -46, 4, 0xE8514A);
+  b.Box(0, -22, 44, 28, 6, 0xB7C2CC);
+  b.Circle(-10, -24, 5, 0x4FC3C7);
+  b.Circle(10, -24, 5, 0x4FC3C7);
+  b.Box(0, -12, 18, 4, 2, kInk);
+  b.Box(0, 18, 54, 40, 6, 0x8EA0B2);
+  b.Box(0, 16, 20, 14, 3, 0xF7C948);
+  b.Box(-34, 14, 10, 28, 4, 0xB7C2CC);
+  b.Box(34, 14, 10, 28, 4, 0xB7C2CC);
+  b.Box(-14, 42, 12, 10, 2, kWheel);
+  b.Box(14, 42, 12, 10, 2, kWheel);
+}
 void CoinThing(Brush& b) {
   b.Circle(0, 0, 40, 0xE0A92E);
   b.Circle(0, 0, 34, Palette::kGold);
@@ -489,7 +596,10 @@ const std::map<std::string, Draw>& Drawings() {
       {"dot", Dot},         {"", Dot},            {"pen", Pen},         {"pencil", Pencil},
       {"crayon", Crayon},   {"book", Book},       {"stick", Stick},     {"button", Button},
       {"hat", Hat},         {"sock", Sock},       {"cup", Cup},         {"spoon", Spoon},
-      {"coin", CoinThing},
+      {"coin", CoinThing},  {"mouse", Mouse},     {"giraffe", Giraffe}, {"mitten", Mitten},
+      {"shoe", Shoe},       {"fork", Fork},       {"dice", Dice},       {"tin", Tin},
+      {"clock", Clock},     {"child", Child},     {"robot", Robot},     {"rose", Rose},
+      {"poppy", Poppy},
   };
   return all;
 }
@@ -876,6 +986,14 @@ class Placer {
       const double s = std::min(box.w, box.h * 0.64);
       Thing(catalogue::FindThing(p.label)->name, box.x + box.w / 2, box.y + s / 2, s);
       Text(digits, {box.x, box.y + box.h * 0.64, box.w, box.h * 0.36});
+      return;
+    }
+    if (catalogue::FindHolder(p.label)) {
+      // The holder, its number inside.
+      rt::Graphics g;
+      const Box inner = vocab::DrawHolder(g, p.label, box);
+      Shape("holder", std::move(g));
+      Text(digits, inner);
       return;
     }
     Tile(box);

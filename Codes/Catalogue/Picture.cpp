@@ -124,9 +124,9 @@ const std::vector<Thing>& VocabularyThings() {
       // animals
       {"cat", "cats"}, {"dog", "dogs"}, {"fish", "fish"}, {"duck", "ducks"}, {"bird", "birds"},
       {"bee", "bees"}, {"butterfly", "butterflies"}, {"frog", "frogs"}, {"ladybird", "ladybirds"},
-      {"cow", "cows"}, {"pig", "pigs"}, {"hen", "hens"},
+      {"cow", "cows"}, {"pig", "pigs"}, {"hen", "hens"}, {"mouse", "mice"}, {"giraffe", "giraffes"},
       // nature
-      {"flower", "flowers"}, {"daisy", "daisies"}, {"tulip", "tulips"}, {"leaf", "leaves"},
+      {"flower", "flowers"}, {"daisy", "daisies"}, {"tulip", "tulips"}, {"rose", "roses"}, {"poppy", "poppies"}, {"leaf", "leaves"},
       {"shell", "shells"}, {"star", "stars"}, {"sun", "suns"}, {"moon", "moons"}, {"spot", "spots"},
       // vehicles
       {"car", "cars"}, {"bus", "buses"}, {"train", "trains"}, {"boat", "boats"},
@@ -137,7 +137,9 @@ const std::vector<Thing>& VocabularyThings() {
       // school and home
       {"pen", "pens"}, {"pencil", "pencils"}, {"crayon", "crayons"}, {"book", "books"},
       {"stick", "sticks"}, {"button", "buttons"}, {"hat", "hats"}, {"sock", "socks"},
-      {"cup", "cups"}, {"spoon", "spoons"}, {"coin", "coins"},
+      {"cup", "cups"}, {"spoon", "spoons"}, {"fork", "forks"}, {"coin", "coins"}, {"mitten", "mittens"},
+      {"shoe", "shoes"}, {"dice", "dice"}, {"tin", "tins"}, {"clock", "clocks"}, {"child", "children"},
+      {"robot", "robots"},
   };
   return things;
 }
@@ -182,6 +184,8 @@ std::string SignWords(char sign) {
   }
 }
 
+bool IsATen(const Picture& p) { return p.count == 10 && p.arrangement == Arrangement::Groups; }
+
 std::string Core(const Picture& p) {
   using K = Picture::Kind;
   switch (p.kind) {
@@ -190,8 +194,10 @@ std::string Core(const Picture& p) {
       const Thing* t = FindThing(p.thing);
       const std::string one = t ? t->name : p.thing, many = t ? t->plural : p.thing;
       if (!p.numbered) return p.count == 1 ? one : many;
-      if (p.thing.empty()) return std::to_string(p.count);
-      return std::to_string(p.count) + " " + (p.count == 1 ? one : many);
+      // A full box of ten is "a ten": "ten", "ten beads".
+      const std::string n = IsATen(p) ? "ten" : std::to_string(p.count);
+      if (p.thing.empty()) return n;
+      return n + " " + (p.count == 1 ? one : many);
     }
     case K::Numeral: return p.value < 0 ? "_" : std::to_string(p.value);
     case K::Sign: return p.label.empty() ? SignWords(p.sign) : std::string(1, p.sign);
@@ -252,8 +258,14 @@ std::optional<int> Number(const std::string& w) {
 
 bool IsSign(const std::string& w) { return w.size() == 1 && std::string("+-=><").find(w[0]) != std::string::npos; }
 
-// "7", "7 hats", "hat", "hats", "1 egg".
+// "7", "7 hats", "hat", "hats", "1 egg"; "ten", "ten beads": a box of ten.
 std::optional<Picture> ParseGroup(const std::vector<std::string>& w) {
+  if (!w.empty() && w[0] == "ten") {
+    if (w.size() == 1) return Dots(10, Arrangement::Groups);
+    const Thing* t = w.size() == 2 ? FindThing(w[1]) : nullptr;
+    if (t && w[1] == t->plural) return Many(10, t->name, Arrangement::Groups);
+    return std::nullopt;
+  }
   if (w.size() == 1) {
     if (auto n = Number(w[0])) return Dots(*n, Arrangement::Dice);
     if (const Thing* t = FindThing(w[0])) {
@@ -334,7 +346,7 @@ Picture ParseWords(const std::string& text) {
   }
   // A label, then a numeral, a sign, two groups or a sentence.
   size_t first = 0;
-  while (first < w.size() && !Number(w[first]) && w[first] != "_") ++first;
+  while (first < w.size() && !Number(w[first]) && w[first] != "_" && w[first] != "ten") ++first;
   const std::string label = JoinWords(w, 0, first);
   std::vector<std::string> rest(w.begin() + static_cast<long>(first), w.end());
   if (first == w.size()) {
@@ -343,7 +355,7 @@ Picture ParseWords(const std::string& text) {
     if (auto g = ParseGroup(w)) return *g;
     return Words(text);
   }
-  if (rest.size() == 1 && (label.empty() || NumeralLabels().count(label) || FindThing(label))) {
+  if (rest.size() == 1 && (label.empty() || NumeralLabels().count(label) || FindThing(label) || FindHolder(label))) {
     if (auto n = Number(rest[0])) return Numeral(*n, label);
   }
   if (!label.empty() && !CardLabels().count(label)) return Words(text);
@@ -366,7 +378,8 @@ Picture ParseWords(const std::string& text) {
     return Words(text);
   }
   if (auto s = ParseSentence(rest)) return Labelled(*s, label);
-  if (label.empty())
+  // A bare "ten" names a place, not a box of ten.
+  if (label.empty() && rest != std::vector<std::string>{"ten"})
     if (auto g = ParseGroup(rest)) return *g;
   return Words(text);
 }

@@ -36,14 +36,13 @@ LessonSpec Lesson05() {
                  "Touch the pencil. Then circle the pairs with the same number."},
                 Pictures("btn", {"4 and 4", "3 and 5", "6 and 2", "5 and 5", "7 and 8", "1 and 2"})));
   l.Game(Screen("numbered slot filling",
-                {DragFillNum({.btnNums = {7, 5, 3, 8, 6, 6, 9, 2, ">", "<", "=", ">"},
-                              ._ans = {7, ">", 5, 3, "<", 8, 6, "=", 6, 9, ">", 2}})},
+                {DragFillNum({.btnNums = {7, 5, 3, 8, 6, 6, ">", "<", "="}, ._ans = {7, ">", 5, 3, "<", 8, 6, "=", 6}})},
                 Single(),
-                {"Four pairs of groups: 7 and 5, 3 and 8, 6 and 6, 9 and 2; cards with numbers and >, <, =.",
+                {"Three pairs of groups: 7 and 5 hats, 3 and 8 ducks, 6 and 6 pens; cards with numbers and >, <, =.",
                  "Write how many and the sign between.",
-                 "Count both groups. Write the numbers, then the sign: more, fewer or the same."},
-                Pictures("area", {"7 hats", "sign", "5 hats", "3 ducks", "sign", "8 ducks", "6 pens", "sign", "6 pens",
-                                  "9 stars", "sign", "2 stars"})));
+                 "Count the hats, the ducks and the pens. Put the number on each group. "
+                 "Then put the sign between: more, fewer or the same."},
+                Pictures("area", {"7 hats", "sign", "5 hats", "3 ducks", "sign", "8 ducks", "6 pens", "sign", "6 pens"})));
   l.Game(Screen("colouring and switching",
                 {Color2({._btnName = "btnA", .btnCount = 6, ._colors = kPrimary, ._ans = Ints{-1, -1, -1, -1, -2, -2}}),
                  Switch({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {1, 2}})},

@@ -65,7 +65,8 @@ LessonSpec Lesson06() {
   l.Baobao(Screen(
       "switching after a colour click",
       {SwitchV2({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = Concat<int>({Repeat(2, 10), Repeat(1, 10)})})},
-      Single(), {"Twenty stars in a row.", "Colour ten stars.", "Touch the pencil. Then colour the first ten stars."}));
+      Single(), {"Twenty stars in a row.", "Colour ten stars.", "Touch the pencil. Then colour the first ten stars."},
+      Pictures("btn", Texts(20, "star"))));
   return l.Done();
 }
 

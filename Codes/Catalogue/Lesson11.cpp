@@ -29,7 +29,8 @@ LessonSpec Lesson11() {
   l.Game(Screen("switching after a colour click",
                 {SwitchV2({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {2, 2, 2, 1, 1, 1, 1}})}, Single(),
                 {"Seven apples on a tree.", "Cross out three apples.",
-                 "Touch the pencil. The wind blows three apples down. Cross out three."}));
+                 "Touch the pencil. The wind blows three apples down. Cross out three."},
+                Pictures("btn", Texts(7, "apple"))));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(6, 10), ._ans = {9, 3, 6, 8, 2, 6}},
                   AnyOf(0, "Check", Exchanges({9, 3, 6, 8, 2, 6}, {{{1, 2}}, {{4, 5}}})),
                   {"9 balls, 3 roll away; 8 kites, 2 fly off; two sentences _ - _ = _.", "Write both sentences.",

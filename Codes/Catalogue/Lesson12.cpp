@@ -56,12 +56,14 @@ LessonSpec Lesson12() {
   ScreenSpec g7 = Screen("switching after a colour click",
                          {SwitchV2({._btnDefaultFrame = 2, ._btnJumpFrame = 1, ._ans = {1, 2, 1, 2, 2}})}, Single(),
                          {"Five sums: 14 - 4 = 10, 16 - 3 = 12, 18 - 8 = 10, 19 - 5 = 13, 13 - 2 = 10.",
-                          "Circle the true sentences.", "Touch the pencil. Circle every sentence that is true."});
+                          "Circle the true sentences.", "Touch the pencil. Circle every sentence that is true."},
+                         Pictures("btn", {"14 - 4 = 10", "16 - 3 = 12", "18 - 8 = 10", "19 - 5 = 13", "13 - 2 = 10"}));
   l.Game(g7);
   l.Game(Screen("switching after a colour click",
                 {SwitchV2({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {2, 1, 2, 1}})}, Single(),
                 {"Four cards: 15 - 5, 16 - 2, 12 - 2, 17 - 3.", "Tick the cards that leave ten.",
-                 "Touch the pencil. Tick every card that leaves ten."}));
+                 "Touch the pencil. Tick every card that leaves ten."},
+                Pictures("btn", {"15 - 5", "16 - 2", "12 - 2", "17 - 3"})));
   l.Baobao(Screen("numbered slot filling",
                   {DragFillNum({.btnNums = Labels({10, 11, 12, 13, 14, 15}), ._ans = Labels({13, 11, 14, 12})})},
                   Single(),

@@ -31,7 +31,8 @@ LessonSpec Lesson13() {
              {SwitchV2({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = Concat<int>({Repeat(1, 4), Repeat(2, 9)})})},
              Single(),
              {"Thirteen pears: a row of ten and three.", "Cross out nine pears, from the end.",
-              "Touch the pencil. Cross out nine pears, starting from the end."}));
+              "Touch the pencil. Cross out nine pears, starting from the end."},
+             Pictures("btn", Texts(13, "pear"))));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(3, 20), ._ans = {13, 9, 4}},
                   AnyOf(0, "Check", Exchanges({13, 9, 4}, {{{1, 2}}})),
                   {"13 crayons in two groups, 9 and 4; _ - _ = _.", "Write the sentence.",

@@ -47,7 +47,8 @@ LessonSpec Lesson16() {
                 Own("pairs that make", {{"total", 17}}, {Call(0)}),
                 {"Four pairs of socks to fill, and seventeen buttons to play with.", "Make four pairs that make 17.",
                  "Each pair of socks makes seventeen. Which two numbers?"},
-                Pictures("area", {"sock", "sock", "sock", "sock", "sock", "sock", "sock", "sock"})));
+                Concat<ItemSpec>({Pictures("area", {"sock", "sock", "sock", "sock", "sock", "sock", "sock", "sock"}),
+                                  Pictures("Btn", Texts(17, "button")), {Item("btnRotate", "rotate button")}})));
   l.Game(Screen(
       "copy filling", {NumCopy({.btnNums = Range(1, 20), ._limits = Repeat(12, 20), ._ans = Range(1, 12)})},
       Own("fixed pairs in either order", {{"sentences", {{9, 8, 17}, {11, 3, 14}, {12, 4, 16}, {7, 11, 18}}}},

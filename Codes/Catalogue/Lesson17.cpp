@@ -55,7 +55,13 @@ LessonSpec Lesson17() {
                 Pictures("btn", {"clock", "circle", "window", "square", "cheese slice", "triangle"})));
   l.Baobao(Screen("slot filling", {DragFill({._ans = Range(0, 8)})}, Single(),
                   {"A robot made of nine shape holes and nine shape pieces.", "Build the robot.",
-                   "Put every shape piece in its hole to build the robot."}));
+                   "Put every shape piece in its hole to build the robot."},
+                  Concat<ItemSpec>(
+                      {Pictures("btn", {"square", "circle", "circle", "triangle", "rectangle", "rectangle", "rectangle",
+                                        "circle", "circle"}),
+                       Pictures("area", {"square outline", "circle outline", "circle outline", "triangle outline",
+                                         "rectangle outline", "rectangle outline", "rectangle outline",
+                                         "circle outline", "circle outline"})})));
   return l.Done();
 }
 

@@ -14,8 +14,10 @@ LessonSpec Lesson19() {
   l.Explore(Screen("slot filling", {DragFill({._ans = Range(0, 9)})}, Single(),
                    {"Ten things and ten shelf spots marked with their shapes.", "Put each thing on its shape.",
                     "Is it a ball, a cube, a tin or a box? Put it on the right spot."},
-                   Pictures("btn", {"football", "dice", "tin of beans", "cereal box", "orange", "ice cube", "drum",
-                                    "shoe box", "marble", "gift box"})));
+                   Concat<ItemSpec>({Pictures("btn", {"football", "dice", "tin of beans", "cereal box", "orange",
+                                                      "ice cube", "drum", "shoe box", "marble", "gift box"}),
+                                     Pictures("area", {"ball", "cube", "cylinder", "box", "ball", "cube", "cylinder",
+                                                       "box", "ball", "box"})})));
   l.Building(BuildingScreen(
       {"A tray of fifteen solid blocks.", "Build a tower.", "Build a tall tower. Which blocks stack well?"},
       Tanmi3({.btnCount = 15, ._limits = Repeat(1, 15), ._scales = {5, 2.5}, .rotateTri = 45, ._isSetTop = false}),
@@ -36,11 +38,17 @@ LessonSpec Lesson19() {
       {"Fourteen things: seven that roll and seven that stack; six spots on two shelves.",
        "Fill the rolling shelf and the stacking shelf.",
        "Things that roll go on the slide. Things that stack go on the shelf."},
-      Pictures("area", {"shelf", "slide", "slide", "slide", "shelf", "shelf"})));
+      Concat<ItemSpec>({Pictures("btn", {"ball", "orange", "marble", "tin", "ball", "orange", "marble", "cube", "dice",
+                                         "book", "cube", "dice", "book", "cube"}),
+                        Pictures("area", {"shelf", "slide", "slide", "slide", "shelf", "shelf"})})));
   l.Game(Screen("shape board", {PinBan({.btnCount = 8, .areaCount = 8, .isClose = false})},
                 AnyOf(0, "Check3", {Value(Range(0, 7)), Value({0, 1, 2, 3, 6, 7, 5, 4})}),
                 {"Eight solid shapes and a board of eight shadows.", "Put each shape on its shadow.",
-                 "Drag each shape onto its shadow on the board."}));
+                 "Drag each shape onto its shadow on the board."},
+                Concat<ItemSpec>({Pictures("btn", {"ball", "tin", "dice", "book", "cube", "cube", "cube", "cube"}),
+                                  Pictures("area", {"round shadow", "rectangle shadow with round ends", "square shadow",
+                                                    "rectangle shadow", "square shadow", "square shadow",
+                                                    "square shadow", "square shadow"})})));
   l.Baobao(Screen("multiple linking", {LinkMulti({.answer = {{5}, {4}, {5}, {6}, {1}, {0, 2}, {3}}})}, Single(),
                   {"Four things and three shapes: a ball and an orange go to the sphere.",
                    "Join each thing to its shape.", "Join each thing to its shape. One shape has two friends!"},

@@ -48,7 +48,9 @@ LessonSpec Lesson20() {
               FreeNoCopy({.btnCount = 12, .rotateTri = -1})},
              Unwired(),
              {"Six tiles in a row and twelve shape pieces to play with.", "Colour the tiles red, green, red, green ...",
-              "Colour the tiles: red, green, red, green. Then make a pattern with the shapes."}));
+              "Colour the tiles: red, green, red, green. Then make a pattern with the shapes."},
+             Pictures("btn", {"circle", "square", "triangle", "circle", "square", "triangle", "circle", "square",
+                              "triangle", "circle", "square", "triangle"})));
   l.Game(Screen("colouring, free",
                 {Color2({._btnName = "btnA",
                          .btnCount = 27,
@@ -63,7 +65,8 @@ LessonSpec Lesson20() {
   l.Baobao(Screen("stamp printing", {Jump({._btnCount = 9, ._colorCount = 2, ._ans = {3, 3, 2, 2, 3, 2, 2, 2, 3}})},
                   Single(),
                   {"Nine flowers to stamp with red or blue; a card shows the pattern.",
-                   "Stamp the flowers like the card.", "Choose a stamp colour. Stamp each flower like the card."}));
+                   "Stamp the flowers like the card.", "Choose a stamp colour. Stamp each flower like the card."},
+                  Pictures("btn", Texts(9, "flower"))));
   return l.Done();
 }
 

@@ -23,7 +23,9 @@ LessonSpec Lesson21() {
   l.Game(Screen("counting into areas", {CountArea({.btnCount = 12, ._ans = {4, 5, 3}})}, Single(),
                 {"Twelve toys and three boxes marked 4, 5 and 3.", "Put 4, 5 and 3 toys in the boxes.",
                  "Put four toys in the first box, five in the next and three in the last."},
-                Pictures("area", {"box marked 4", "box marked 5", "box marked 3"})));
+                Concat<ItemSpec>({Pictures("btn", {"ball", "car", "teddy", "doll", "kite", "drum", "ball", "car", "teddy",
+                                                   "doll", "kite", "drum"}),
+                                  Pictures("area", {"box marked 4", "box marked 5", "box marked 3"})})));
   l.Game(Screen("slot filling, answer sets", {DragFill2({._ans = Range(0, 6)})},
                 Single(0, "Check2", Value({{0}, {1}, {2}, {3}, {4, 5, 6}, {4, 5, 6}, {4, 5, 6}})),
                 {"Four animals with their homes and three fish for the pond.", "Put everyone where they live.",
@@ -57,7 +59,8 @@ LessonSpec Lesson21() {
   l.Game(Screen("switching after a colour click",
                 {SwitchV2({._btnDefaultFrame = 2, ._btnJumpFrame = 1, ._ans = {2, 1, 2, 2, 2, 1}})}, Single(),
                 {"Two rows of three shapes; one in each row is different.", "Circle what does not belong.",
-                 "Touch the pencil. In each group, circle the one that does not belong."}));
+                 "Touch the pencil. In each row, circle the one that does not belong."},
+                Pictures("btn", {"circle", "square", "circle", "triangle", "triangle", "circle"})));
   l.Baobao(Screen("colouring",
                   {Color2({._btnName = "area", .btnCount = 9, ._colors = {0xE60027, 0xFFFF00, 0x94DD2F, 0xFC9812}})},
                   Own("colour groups", {{"groups", {{0, 5}, {1, 4, 8}, {2, 3}, {6, 7}}}}),

@@ -15,7 +15,8 @@ LessonSpec Lesson22() {
   l.Explore(Screen("free placement", {FreeNoCopy({.btnCount = 8, .rotateTri = 90})}, Unwired(),
                    {"A room with eight toys to move.", "Move the toys where you like.",
                     "Put the teddy under the table. Put the ball on the chair. Where else can they go?"},
-                   Pictures("btn", {"teddy", "ball", "car", "doll", "kite", "drum", "boat", "book"})));
+                   Pictures("btn", {"teddy", "ball", "car", "doll", "kite", "drum", "boat", "book"}),
+                   {Item("btnRotate", "rotate button")}));
   l.Building(BuildingScreen(
       {"A tray of furniture and toys.", "Make a room.", "Make a room. Put things above, below and next to each other."},
       Tanmi3({.btnCount = 8, ._limits = Repeat(1, 8), ._scales = {5, 2}, .rotateTri = 45, ._isSetTop = false}),
@@ -31,8 +32,9 @@ LessonSpec Lesson22() {
                 {"A shelf with four places and a top spot; eight toys in pairs of twins.",
                  "Put a toy on each place as the pictures say.",
                  "Each place shows a toy. Its twin may go there too. Fill the shelf!"},
-                Pictures("area", {"place of the bear", "place of the car", "place of the doll", "place of the drum",
-                                  "top spot for a bear"})));
+                Concat<ItemSpec>({Pictures("btn", {"teddy", "car", "doll", "drum", "teddy", "car", "doll", "drum"}),
+                                  Pictures("area", {"place of the teddy", "place of the car", "place of the doll",
+                                                    "place of the drum", "top spot for a teddy"})})));
   l.Game(Screen("numbers and painting",
                 {DragFillNum({.btnNums = Labels({1, 3}), ._ans = {"", 1, 3}}),
                  SwitchColor({.btnCount = 3, .colorIndexs = {1, 2}, ._ans = {1, 2, 0}})},
@@ -41,7 +43,8 @@ LessonSpec Lesson22() {
                  "Put 1 in the middle box and 3 on the right; paint the left star red and the middle star blue.",
                  "Leave the left box empty. Put one in the middle and three on the right. "
                  "Then paint the left star red and the middle star blue."},
-                Pictures("area", {"left box", "middle box", "right box"})));
+                Concat<ItemSpec>({Pictures("area", {"left box", "middle box", "right box"}),
+                                  Pictures("Btn", {"star", "star", "star"})})));
   l.Game(
       Screen("slot filling", {DragFill({._ans = Range(0, 2)})}, Single(),
              {"A bird, a cat and a dog; places above, between and below the branch.",

@@ -55,8 +55,13 @@ LessonSpec Lesson24() {
                  "You have ten. Touch the pencil and circle what you can buy."},
                 Pictures("btn", {"train 18", "ball 7", "kite 9", "doll 14"})));
   l.Game(Screen("linking and drawing", {LinkSingle4({.answer = Pairs(16)}), Board({.boardIndex = -1})}, Single(),
-                {"Eight shoppers and eight prices; a drawing board.", "Join each shopper to the price they can pay.",
-                 "Touch the pencil. Join each shopper to a price. Then draw your own shopping list."}));
+                {"Eight purses of coins and eight toys with prices; a drawing board.",
+                 "Join each purse to the toy it pays for.",
+                 "Count the coins in each purse. Join it to the toy with the same price. "
+                 "Then draw your own shopping list."},
+                Pictures("btn", {"purse of 3 coins", "drum 3", "purse of 5 coins", "kite 5", "purse of 4 coins", "car 4",
+                                 "purse of 6 coins", "doll 6", "purse of 2 coins", "ball 2", "purse of 7 coins",
+                                 "teddy 7", "purse of 8 coins", "boat 8", "purse of 9 coins", "train 9"})));
   l.Baobao(
       Screen("numbers and value tokens",
              {DragFillNum({.btnNums = Labels({7, 8, 10, 11, 11, 18, 19}), ._ans = Labels({18, 7, 11, 19, 8, 11})})},
@@ -68,7 +73,7 @@ LessonSpec Lesson24() {
               "Pick coins that pay 7 and 8, then fill the prices.",
               "Touch the pencil. Pick coins for seven from the first tray and for eight from the second. "
               "Then put the prices on the toys."},
-             Pictures("area", {"train", "ball", "kite", "robot", "book", "drum"}),
+             Pictures("area", {"train 18", "ball 7", "kite 11", "robot 19", "book 8", "drum 11"}),
              Concat<ItemSpec>({Pictures("mc", {"5 coin", "5 coin", "5 coin", "1 coin", "1 coin", "1 coin", "10 coin",
                                                "5 coin", "1 coin", "1 coin", "1 coin", "1 coin"}),
                                {Item("color0", "pencil")}})));

@@ -22,7 +22,11 @@ LessonSpec Lesson25() {
   l.Game(Screen("slot filling, two answers", {DragFill({._ans = Range(0, 7)})},
                 AnyOf(0, "Check", {nullptr, Value({0, 1, 3, 2, 4, 5, 6, 7})}),
                 {"Eight times of the day and eight clocks; the 3 o'clock and 9 o'clock cards look alike.",
-                 "Put each card under its clock.", "Read each clock. Put the time card under it."}));
+                 "Put each card under its clock.", "Read each clock. Put the time card under it."},
+                Concat<ItemSpec>({Pictures("btn", {"1 o'clock", "2 o'clock", "3 o'clock", "9 o'clock", "4 o'clock",
+                                                   "6 o'clock", "10 o'clock", "11 o'clock"}),
+                                  Pictures("area", {"clock at 1", "clock at 2", "clock at 3", "clock at 9", "clock at 4",
+                                                    "clock at 6", "clock at 10", "clock at 11"})})));
   l.Game(Screen("linking", {LinkSingle({.answer = Pairs(10)})}, Single(),
                 {"Five clocks and five time cards.", "Join each clock to its time.", "What time is it? Join them."},
                 Pictures("btn", {"clock at 3", "3 o'clock", "clock at 7", "7 o'clock", "clock at 12", "12 o'clock",

@@ -43,7 +43,9 @@ LessonSpec Lesson26() {
       {"A drawing board with one line.", "Draw a longer line.", "Draw a line that is longer than this one."}));
   l.Baobao(Screen("slot filling", {DragFill({._ans = Range(0, 3)})}, Single(),
                   {"Four children of different heights and four marks on a wall.", "Stand each child at their mark.",
-                   "Who is tallest? Put each child at the right mark."}));
+                   "Who is tallest? Put each child at the right mark."},
+                  Concat<ItemSpec>({Pictures("btn", {"shortest child", "short child", "tall child", "tallest child"}),
+                                    Pictures("area", {"lowest mark", "low mark", "high mark", "highest mark"})})));
   return l.Done();
 }
 

@@ -24,7 +24,10 @@ LessonSpec Lesson27() {
       Texts(7, "animal")));
   l.Game(Screen(
       "linking", {LinkSingle({.answer = Pairs(12)})}, Single(),
-      {"Six pairs of mittens, mixed up.", "Join each mitten to its partner.", "Find the two mittens that match."}));
+      {"Six pairs of mittens, mixed up; each mitten shows a number.", "Join each mitten to its partner.",
+       "Find the two mittens with the same number. Join them."},
+      Pictures("btn", {"mitten 1", "mitten 1", "mitten 2", "mitten 2", "mitten 3", "mitten 3", "mitten 4", "mitten 4",
+                       "mitten 5", "mitten 5", "mitten 6", "mitten 6"})));
   l.Game(Screen(
       "colouring",
       {Color2(
@@ -34,7 +37,9 @@ LessonSpec Lesson27() {
        "One, three, five, seven are odd: colour them red. Two, four, six, eight are even: colour them blue."},
       Pictures("btn", {"house 1", "house 2", "house 3", "house 4", "house 5", "house 6", "house 7", "house 8"})));
   l.Game(Screen("linking", {LinkSingle({.answer = Pairs(8)})}, Single(),
-                {"Eight shoes in four pairs.", "Join the pairs of shoes.", "Which shoes go together? Join them."}));
+                {"Eight shoes in four pairs; each shoe shows a number.", "Join the pairs of shoes.",
+                 "Find the two shoes with the same number. Join them."},
+                Pictures("btn", {"shoe 1", "shoe 1", "shoe 2", "shoe 2", "shoe 3", "shoe 3", "shoe 4", "shoe 4"})));
   l.Game(Screen(
       "slot filling, answer sets", {DragFill2({._ans = Range(0, 6), ._btnCount = 14})},
       Single(0, "Check2",
@@ -42,12 +47,15 @@ LessonSpec Lesson27() {
       {"Fourteen cards: seven with even numbers, seven with odd; an odd row of 3 and an even row of 4.",
        "Put odd cards in the odd row and even cards in the even row.",
        "Is the number odd or even? Put it in the right row."},
-      Pictures("area", {"odd row", "odd row", "odd row", "even row", "even row", "even row", "even row"})));
+      Concat<ItemSpec>({Pictures("btn", {"2", "4", "6", "8", "10", "12", "14", "1", "3", "5", "7", "9", "11", "13"}),
+                        Pictures("area", {"odd row", "odd row", "odd row", "even row", "even row", "even row",
+                                          "even row"})})));
   l.Baobao(Screen(
       "pen stamping", {JumpPen({._btnCount = 7, ._colorCount = 3, ._ans = {}})},
       Own("pen pairs", {{"pairs", {{0, 1}, {2, 3}, {4, 5}}}, {"unstamped", {6}}}),
       {"Seven socks on a line and three pens.", "Colour three pairs, each pair with its own pen; one sock stays.",
-       "Pick a pen and colour two socks the same. Use a new pen for each pair. Leave the last sock."}));
+       "Pick a pen and colour two socks the same. Use a new pen for each pair. Leave the last sock."},
+      Concat<ItemSpec>({Pictures("btn", Texts(7, "sock")), {Item("penBoard", "pens")}})));
   return l.Done();
 }
 

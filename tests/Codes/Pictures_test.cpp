@@ -79,6 +79,8 @@ std::vector<Value> AcceptedLists(const ScreenSpec& s, size_t mechanic, const Val
 std::vector<std::string> CountFaults(const ScreenSpec& spec) {
   const Looked s(spec);
   std::vector<std::string> faults;
+  // Sentences that a screen asks to judge true or false may be false.
+  std::set<std::string> judged;
   for (size_t k = 0; k < spec.mechanics.size(); ++k) {
     const catalogue::MechanicSpec& m = spec.mechanics[k];
     const std::string cls = catalogue::AdapterOf(m).Class();
@@ -151,7 +153,21 @@ std::vector<std::string> CountFaults(const ScreenSpec& spec) {
       const bool allCounted = !counts.empty() && std::all_of(counts.begin(), counts.end(), [](auto c) {
         return c.has_value();
       });
-      if (allGroups) {
+      bool allSentences = !ans.empty();
+      for (size_t i = 0; i < ans.size(); ++i) {
+        const Picture* p = s.Item(btn + std::to_string(i));
+        allSentences = allSentences && p && p->kind == Picture::Kind::Card && p->join == " " &&
+                       std::any_of(p->parts.begin(), p->parts.end(), [](const Picture& t) {
+                         return t.kind == Picture::Kind::Sign && t.sign == '=';
+                       });
+      }
+      if (allSentences) {
+        auto holds = [&](size_t i) { return catalogue::SentenceHolds(*s.Item(btn + std::to_string(i))); };
+        if (!separates(holds) && !separates([&](size_t i) { return !holds(i); }))
+          faults.push_back("the ticked sentences are not the true ones (or the false ones)");
+        else
+          for (size_t i = 0; i < ticked.size(); ++i) judged.insert(btn + std::to_string(i));
+      } else if (allGroups) {
         auto same = [&](size_t i) { return groups[i][0] == groups[i][1]; };
         if (!separates(same) && !separates([&](size_t i) { return !same(i); }))
           faults.push_back("the ticked pictures are not those whose groups are the same (or differ)");
@@ -183,7 +199,7 @@ std::vector<std::string> CountFaults(const ScreenSpec& spec) {
     }
   }
   for (const catalogue::ItemSpec& i : spec.items) {
-    if (!catalogue::SentenceHolds(i.picture)) faults.push_back(i.name + ": the sentence " + i.shows + " is not true");
+    if (!catalogue::SentenceHolds(i.picture) && !judged.count(i.name)) faults.push_back(i.name + ": the sentence " + i.shows + " is not true");
     if (catalogue::Describe(i.picture) != i.shows) faults.push_back(i.name + " says " + i.shows + " but pictures " +
                                                                     catalogue::Describe(i.picture));
   }
@@ -246,6 +262,10 @@ TEST(Pictures, AMismatchedPictureIsFound) {
       {"a ticked pair is not the same", same({"4 and 4", "3 and 5", "5 and 5"}), same({"4 and 4", "3 and 5", "5 and 6"})},
       {"pieces do not make the same ten", tens({"frame with 9", "frame with 8"}), tens({"frame with 9", "frame with 7"})},
       {"a false sentence", links({"3 + 12 = 15", "15", "2", "2"}), links({"3 + 12 = 16", "16", "2", "2"})},
+      // False sentences belong on a screen that asks which are true, when
+      // the ticked ones are the true ones.
+      {"the ticked sentences are not the true ones", same({"4 + 4 = 8", "3 + 5 = 9", "5 + 5 = 10"}),
+       same({"4 + 4 = 8", "3 + 5 = 8", "5 + 5 = 10"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -283,6 +303,9 @@ TEST(Pictures, LessonWordsReadAsData) {
       {"words: 10 + 7 = 17", K::Card, 17},
       {"number tile showing 5", K::Numeral, 5},
       {"balloon 11", K::Numeral, 11},
+      {"basket 11", K::Numeral, 11},
+      {"ten beads and 1 bead", K::Card, 11},
+      {"ten and 3 sticks", K::Card, 13},
       {"5", K::Numeral, 5},
       {"number tile showing >", K::Sign, std::nullopt},
       {"sign", K::Sign, std::nullopt},
@@ -298,6 +321,9 @@ TEST(Pictures, LessonWordsReadAsData) {
       {"gap after 10", K::Text, std::nullopt},
       {"7 unicorns", K::Text, std::nullopt},
       {"part", K::Text, std::nullopt},
+      {"ten", K::Text, std::nullopt},
+      {"ten frame", K::Text, std::nullopt},
+      {"ten bead and 1 bead", K::Text, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.words);

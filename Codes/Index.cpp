@@ -6,6 +6,7 @@
 #include "Velunto/Names.h"
 #include "Velunto/PressLook.h"
 #include "runtime/Holder.h"
+#include "runtime/Log.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
 
@@ -35,6 +36,7 @@ void Index::init() {
   InitEvent();
   PlayAnime();
   SetLogo(false);
+  if (!Child("lesContainer")) rt::Log::Write("the home movie has no lesContainer: no lesson can be opened");
 }
 
 void Index::ConfigPath() {
@@ -121,16 +123,47 @@ void Index::PlayAnime() {
 
 void Index::LoadMenu(int lesson) {
   auto* container = ChildAs<rt::Clip>("lesContainer");
+  const std::string file = lesDir + std::to_string(lesson) + "/caidan" + Common::movieExt();
+  if (!container) {
+    // A menu loaded nowhere would never be seen, nor its Back button reached.
+    rt::Log::Write("the home movie has no lesContainer; " + file + " is not loaded");
+    common.ShowTryAgain(this);
+    return;
+  }
   std::weak_ptr<rt::Item> self = weak_from_this();
-  ldMenu = common.LoadMovie(lesDir + std::to_string(lesson) + "/caidan" + Common::movieExt(), container,
-                            [self](rt::Clip& top) {
-                              auto home = std::static_pointer_cast<Index>(self.lock());
-                              if (!home) return;
-                              auto menu = Velunto::MenuBase::Create(catalogue::MenuMovies());
-                              menu->InitGame(top.ChildAs<rt::Clip>("container"));
-                              home->SetLogo(true);
-                            });
+  auto slot = std::make_shared<std::weak_ptr<rt::Holder>>();
+  auto holder = common.LoadMovie(file, container, [self, slot, file](rt::Clip& top) {
+    auto home = std::static_pointer_cast<Index>(self.lock());
+    if (!home) return;
+    auto* area = top.ChildAs<rt::Clip>("container");
+    std::string why = !area                          ? "it has no container"
+                      : !area->ChildAs<rt::Clip>("host") ? "its container has no host"
+                      : !top.Child("btnBack")         ? "it has no btnBack to go back home"
+                                                      : "";
+    if (!why.empty()) {
+      // Shown, it would hold the child with no screens or no way home.
+      rt::Log::Write("menu " + file + " refused: " + why);
+      if (auto h = slot->lock()) {
+        h->Unload();
+        if (auto* c = home->ChildAs<rt::Clip>("lesContainer")) c->RemoveChild(h.get());
+      }
+      home->common.ShowTryAgain(home.get());
+      return;
+    }
+    auto menu = Velunto::MenuBase::Create(catalogue::MenuMovies());
+    menu->InitGame(area);
+    home->SetLogo(true);
+  });
+  *slot = holder;
   common.mainDir = lesDir + std::to_string(lesson) + "/";
+  if (holder->GetState() == rt::Holder::State::Failed) {
+    // The runtime has logged the file and its fault; the home screen stays.
+    rt::Log::Write("menu " + file + " cannot be shown; the child stays on the home screen");
+    container->RemoveChild(holder.get());
+    common.ShowTryAgain(this);
+    return;
+  }
+  ldMenu = holder;
 }
 
 void Index::UnloadMenu() {

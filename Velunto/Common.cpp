@@ -99,8 +99,10 @@ void Common::ShowCheer(bool verdict, rt::Clip* container, rt::Item* button) {
   loadCheerOrFail(verdict, container, button);
 }
 
-void Common::loadCheerOrFail(bool verdict, rt::Clip* container, rt::Item* button) {
-  SetMcEnable(button, false);
+void Common::ShowTryAgain(rt::Clip* container) { loadCheerOrFail(false, container, nullptr, false); }
+
+void Common::loadCheerOrFail(bool verdict, rt::Clip* container, rt::Item* button, bool hasButton) {
+  if (hasButton) SetMcEnable(button, false);
   const std::vector<std::string>& names = verdict ? duiNames : cuoNames;
   size_t index = static_cast<size_t>(random() * static_cast<double>(names.size()));
   if (index >= names.size()) index = names.size() - 1;
@@ -112,32 +114,40 @@ void Common::loadCheerOrFail(bool verdict, rt::Clip* container, rt::Item* button
   std::weak_ptr<rt::Item> weakButton = button ? button->weak_from_this() : std::weak_ptr<rt::Item>();
   std::weak_ptr<rt::Item> weakContainer = container ? container->weak_from_this() : std::weak_ptr<rt::Item>();
   auto holderSlot = std::make_shared<std::weak_ptr<rt::Holder>>();
-  *holderSlot = LoadMovie(contentDir + path, container, [this, weakButton, weakContainer, holderSlot](rt::Clip& top) {
+  // The try-again answer to a failed touch is not a screen's feedback: the
+  // holder that Return unloads stays the screen's.
+  *holderSlot = LoadInto(contentDir + path, container, [this, weakButton, weakContainer, holderSlot, hasButton](rt::Clip& top) {
     auto watch = std::make_shared<rt::ListenerId>(0);
     std::weak_ptr<rt::Item> weakTop = top.weak_from_this();
-    *watch = top.OnFrame([this, weakButton, weakContainer, holderSlot, weakTop, watch] {
+    *watch = top.OnFrame([this, weakButton, weakContainer, holderSlot, weakTop, watch, hasButton] {
       auto topClip = std::static_pointer_cast<rt::Clip>(weakTop.lock());
       if (!topClip || topClip->CurrentFrame() != topClip->TotalFrames()) return;
       topClip->Off(*watch);
       auto holder = holderSlot->lock();
       if (auto c = std::static_pointer_cast<rt::Clip>(weakContainer.lock()); c && holder) c->RemoveChild(holder.get());
       if (holder) holder->Unload();
+      if (!hasButton) return;
       auto b = weakButton.lock();
       SetMcEnable(b.get(), true);
     });
-  });
+  }, hasButton);
 }
 
 // ---- loading
 
 std::shared_ptr<rt::Holder> Common::LoadMovie(const std::string& path, rt::Clip* container,
                                               std::function<void(rt::Clip&)> completion) {
+  return LoadInto(path, container, std::move(completion), true);
+}
+
+std::shared_ptr<rt::Holder> Common::LoadInto(const std::string& path, rt::Clip* container,
+                                             std::function<void(rt::Clip&)> completion, bool remember) {
   rt::Log::Write(path);
   auto holder = rt::Holder::Create();
   std::weak_ptr<rt::Holder> weak = holder;
-  holder->Load(path, [this, weak, completion = std::move(completion)](rt::Clip& top) {
+  holder->Load(path, [this, weak, remember, completion = std::move(completion)](rt::Clip& top) {
     if (!completion) return;
-    tmpLoader = weak.lock();
+    if (remember) tmpLoader = weak.lock();
     completion(top);
   });
   if (container) container->AddChild(holder);

@@ -87,6 +87,10 @@ class Common {
 
   // ---- feedback, loading
   void ShowCheer(bool verdict, rt::Clip* container, rt::Item* button);
+  // The gentle try-again movie over the container, with no button to switch
+  // off: the answer to a touch that could not be carried out (a lesson or a
+  // screen that cannot be opened).
+  void ShowTryAgain(rt::Clip* container);
   std::shared_ptr<rt::Holder> LoadMovie(const std::string& path, rt::Clip* container,
                                         std::function<void(rt::Clip&)> completion = {});
   void UnloadMovie(const std::shared_ptr<rt::Holder>& holder = nullptr);
@@ -123,7 +127,10 @@ class Common {
 
  private:
   void InitCheerOrFail();
-  void loadCheerOrFail(bool verdict, rt::Clip* container, rt::Item* button);
+  void loadCheerOrFail(bool verdict, rt::Clip* container, rt::Item* button, bool hasButton = true);
+  // LoadMovie; `remember` says whether the completed load becomes tmpLoader.
+  std::shared_ptr<rt::Holder> LoadInto(const std::string& path, rt::Clip* container,
+                                       std::function<void(rt::Clip&)> completion, bool remember);
   void PlaySd(bool flag, const std::string& folder, const std::string& name, const std::string& kind);
   void StopChannel();
   std::shared_ptr<rt::Item> GetItemClass(rt::Item* source);

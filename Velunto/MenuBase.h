@@ -7,6 +7,10 @@
 
 #include "Base.h"
 
+namespace rt {
+class Holder;
+}
+
 namespace Velunto {
 
 // The controller of a lesson menu movie: its four entries, the screen area,
@@ -32,9 +36,17 @@ class MenuBase : public Base {
  private:
   void InitUI();
   void InitEvents();
-  void Load(const std::string& path);
+  // Starts loading a screen into the host; false, with the try-again
+  // feedback, when its file cannot be read. A screen that arrives but cannot
+  // be started is refused the same way and the one shown stays.
+  // `logo`: whether the logo is shown with this screen.
+  bool Load(const std::string& path, bool logo);
+  // Why a screen that has arrived cannot be shown ("" when it can).
+  static std::string Unstartable(rt::Clip& screen, rt::Holder* holder);
   void ShowLogo(bool flag);
   rt::Clip* Top() const { return container ? container->Parent() : nullptr; }
+  std::shared_ptr<rt::Holder> shown_;  // the holder of the screen shown last
+  bool shownLogo_ = true;              // whether the logo goes with it
 };
 
 }  // namespace Velunto

@@ -807,12 +807,34 @@ std::vector<Cell> CountCells(int count, catalogue::Arrangement a, const Box& box
     return out;
   }
   if (a == A::Groups) {
-    const int rows = (count + 9) / 10;
-    const double cell = std::min(box.w / 10, box.h / rows);
-    out = Grid(count, 10, rows, cell, box, 0.8);
-    if (frames) {
-      const double x0 = box.x + (box.w - 10 * cell) / 2, y0 = box.y + (box.h - rows * cell) / 2;
-      for (int r = 0; r < count / 10; ++r) frames->push_back({x0, y0 + r * cell, cell * 10, cell});
+    // Boxes of ten (the rest in one more, unboxed), each a row of ten, two
+    // rows of five or two columns of five, one under another or side by
+    // side: whichever gives the largest things.
+    const int n = (count + 9) / 10;
+    const double gap = 0.4;
+    struct Way {
+      int cols, rows;
+      bool sideBySide;
+    };
+    Way best{10, 1, false};
+    double cell = 0;
+    for (Way w : {Way{10, 1, false}, Way{5, 2, false}, Way{2, 5, false}, Way{10, 1, true}, Way{5, 2, true},
+                  Way{2, 5, true}}) {
+      const double across = w.sideBySide ? w.cols * n + gap * (n - 1) : w.cols;
+      const double down = w.sideBySide ? w.rows : w.rows * n + gap * (n - 1);
+      const double c = std::min(box.w / across, box.h / down);
+      if (c > cell + 1e-9) cell = c, best = w;
+    }
+    const double gw = cell * best.cols, gh = cell * best.rows;
+    const double fw = best.sideBySide ? gw * n + cell * gap * (n - 1) : gw;
+    const double fh = best.sideBySide ? gh : gh * n + cell * gap * (n - 1);
+    const double x0 = box.x + (box.w - fw) / 2, y0 = box.y + (box.h - fh) / 2;
+    for (int g = 0; g < n; ++g) {
+      const double gx = best.sideBySide ? x0 + g * (gw + cell * gap) : x0;
+      const double gy = best.sideBySide ? y0 : y0 + g * (gh + cell * gap);
+      if (frames && (g + 1) * 10 <= count) frames->push_back({gx, gy, gw, gh});
+      for (int i = 0; i < 10 && g * 10 + i < count; ++i)
+        out.push_back({gx + (i % best.cols + 0.5) * cell, gy + (i / best.cols + 0.5) * cell, cell * 0.8});
     }
     return out;
   }

@@ -51,7 +51,8 @@ LessonSpec Lesson01() {
                 {SwitchV2({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {2, 1, 2, 1, 1, 2}})}, Single(),
                 {"Six jars of sweets: 13, 12, 13, 15, 11 and 13 sweets.", "Tick every jar with 13 sweets.",
                  "Touch the pencil first. Then tick every jar that has thirteen sweets."},
-                Pictures("btn", {"jar of 13", "jar of 12", "jar of 13", "jar of 15", "jar of 11", "jar of 13"})));
+                Pictures("btn", {"jar of 13 sweets", "jar of 12 sweets", "jar of 13 sweets", "jar of 15 sweets", "jar of 11 sweets",
+                                 "jar of 13 sweets"})));
   l.Baobao(Inert(
       Screen("slot filling", {DragFill({._ans = Range(0, 8)})}, Single(),
              {"Nine ladybirds with 11 to 19 spots and nine leaves numbered 11 to 19.", "Put each ladybird on its leaf.",

@@ -45,7 +45,7 @@ LessonSpec Lesson02() {
        "Find every picture that shows eighteen and join it to the number. Then count the shells and "
        "write how many."},
       Concat<ItemSpec>(
-          {Pictures("btn", {"numeral 18", "18 dots", "ten frame and 8", "18 beads", "ten stars and 8 stars", "16 dots",
+          {Pictures("btn", {"numeral 18", "18 dots", "frame with 18", "18 beads", "ten stars and 8 stars", "16 dots",
                             "17 beads", "20 dots", "19 stars"}),
            Pictures("Area", {"box of 15 shells", "box of 16 shells", "box of 17 shells", "box of 18 shells",
                              "box of 19 shells", "box of 18 shells", "box of 17 shells", "box of 16 shells"})})));

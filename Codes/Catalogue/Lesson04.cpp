@@ -37,11 +37,12 @@ LessonSpec Lesson04() {
                 Single(),
                 {"Four pictures: a ten and 3, a ten and 8, a ten and 1, a ten and 6; eight number cards.",
                  "Put the right number under each picture.", "Look at the bundle and the sticks. Which number is it?"},
-                Pictures("area", {"ten and 3 sticks", "ten and 8 sticks", "ten and 1 stick", "ten and 6 sticks"})));
+                Pictures("area", {"ten sticks and 3 sticks", "ten sticks and 8 sticks", "ten sticks and 1 stick",
+                                  "ten sticks and 6 sticks"})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {10, 7, 17}}, Single(),
                   {"A bundle of ten and seven sticks; the sentence _ + _ = _.", "Write the number sentence.",
                    "Ten sticks and seven sticks. How many altogether? Write the sentence."},
-                  {"the bundle", "the loose sticks", "altogether"}));
+                  {"ten sticks", "7 sticks", "altogether"}));
   l.Game(Screen("numbers and switching",
                 {DragFillNum({.btnNums = Labels(Range(1, 6)), ._ans = Labels({6, 3})}),
                  SwitchV2({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {2, 1, 1}, .btnName = "Btn"})},
@@ -50,7 +51,7 @@ LessonSpec Lesson04() {
                  "Fill in the ones, then tick the bundle of ten.",
                  "How many more than ten? Put in the numbers. Then touch the pencil and tick the bundle of ten."},
                 Concat<ItemSpec>({Pictures("area", {"16 is 10 and", "13 is 10 and"}),
-                                  Pictures("Btn", {"bundle of ten sticks", "seven sticks", "three sticks"})})));
+                                  Pictures("Btn", {"ten sticks", "7 sticks", "3 sticks"})})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(4, 9), ._ans = {3, 8, 6, 1}}, Single(),
                   {"13 = 10 + _, 18 = 10 + _, 16 = 10 + _, 11 = 10 + _", "How many ones?",
                    "Each number is a ten and some ones. How many ones?"},

@@ -34,12 +34,12 @@ LessonSpec Lesson06() {
                   AnyOf(0, "Check", Exchanges({4, 5, 9, 3, 6, 9}, {{{0, 1}}, {{3, 4}}})),
                   {"A bowl of 4 and 5 apples, a bowl of 3 and 6 pears; two sentences _ + _ = _.",
                    "Write a sentence for each bowl.", "How many in each bowl? Write the adding sentence."},
-                  {"apples", "apples", "all apples", "pears", "pears", "all pears"}));
+                  {"4 apples", "5 apples", "all apples", "3 pears", "6 pears", "all pears"}));
   l.Game(CopyGame("copy filling", {.btnNums = {1, 3, 4, 5, 6, 7, 8, 9, 0}, ._limits = Repeat(6, 9), ._ans = {3, 4, 7}},
                   Single(),
                   {"3 ducks and 4 ducks; the sentence _ + _ = _.", "Write the sentence.",
                    "Three ducks swim, four more come. Write the sentence."},
-                  {"first ducks", "more ducks", "all the ducks"}));
+                  {"3 ducks", "4 ducks", "all the ducks"}));
   l.Game(
       Screen("copied numbers and switching",
              {NumCopy({.btnNums = Range(1, 5), ._limits = Repeat(2, 5), ._ans = {1, 2, 3, 4, 5, 1, 2, 3, 4, 5}}),
@@ -61,7 +61,7 @@ LessonSpec Lesson06() {
                Single(),
                {"Three pictures: 2 and 5 birds, 6 and 2 cats, 4 and 4 fish.", "Write three sentences.",
                 "Count each group. Write the adding sentence for each picture."},
-               {"birds", "more birds", "all birds", "cats", "more cats", "all cats", "fish", "more fish", "all fish"}));
+               {"2 birds", "5 birds", "all birds", "6 cats", "2 cats", "all cats", "4 fish", "4 fish", "all fish"}));
   l.Baobao(Screen(
       "switching after a colour click",
       {SwitchV2({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = Concat<int>({Repeat(2, 10), Repeat(1, 10)})})},

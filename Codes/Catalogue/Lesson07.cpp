@@ -38,7 +38,7 @@ LessonSpec Lesson07() {
                   AnyOf(0, "Check", Exchanges({10, 6, 16}, {{{0, 1}}})),
                   {"A tray of 10 buns and 6 buns; the sentence _ + _ = _.", "Write the sentence.",
                    "Ten buns and six buns. Write the adding sentence. You can start with either part."},
-                  {"one part", "other part", "all the buns"}));
+                  {"ten buns", "6 buns", "all the buns"}));
   l.Game(Screen("numbered slot filling",
                 {DragFillNum({.btnNums = Labels({13, 15, 17, 19, 14}), ._ans = Labels({15, 13, 19, 17})})}, Single(),
                 {"Four sums: 10 + 5, 10 + 3, 9 + 10, 7 + 10; five answer cards.", "Put the answer on each sum.",

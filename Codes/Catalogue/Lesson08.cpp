@@ -11,8 +11,8 @@ ScreenSpec Lesson08Game5() {
                   Single(),
                   {"Three bags of marbles: 13 and 5, 12 and 6, 15 and 2.", "Write a sentence for each bag.",
                    "Count the marbles in each bag. Write the adding sentences."},
-                  {"red marbles", "blue marbles", "all", "red marbles", "blue marbles", "all", "red marbles",
-                   "blue marbles", "all"});
+                  {"13 marbles", "5 marbles", "all", "12 marbles", "6 marbles", "all", "15 marbles", "2 marbles",
+                   "all"});
 }
 
 LessonSpec Lesson08() {
@@ -39,7 +39,7 @@ LessonSpec Lesson08() {
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {12, 5, 17}}, Single(),
                   {"12 children on the bus, 5 at the stop; _ + _ = _.", "Write the sentence.",
                    "Twelve on the bus and five more. Write the sentence."},
-                  {"on the bus", "at the stop", "all"}));
+                  {"12 children", "5 children", "all"}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {11, 4, 15, 5, 12, 17}},
                   AnyOf(0, "Check", Exchanges({11, 4, 15, 5, 12, 17}, {{{0, 1}}, {{3, 4}}})),
                   {"11 and 4 fish; 5 and 12 shells; two sentences.", "Write both sentences.",
@@ -51,7 +51,8 @@ LessonSpec Lesson08() {
       Single(),
       {"Four shelves: 12 and 3 books, 13 and 4, 11 and 7, 14 and 5.", "Write four sentences.",
        "Count the books on each shelf. Write the adding sentence."},
-      {"books", "more", "all", "books", "more", "all", "books", "more", "all", "books", "more", "all"}));
+      {"12 books", "3 books", "all", "13 books", "4 books", "all", "11 books", "7 books", "all", "14 books", "5 books",
+       "all"}));
   l.Game(Screen("linking and numbers",
                 {LinkSingle({.answer = Pairs(8)}), DragFillNum({.btnName = "Btn",
                                                                 .areaName = "Area",

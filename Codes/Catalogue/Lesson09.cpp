@@ -45,7 +45,7 @@ LessonSpec Lesson09() {
                   AnyOf(0, "Check", Exchanges({9, 4, 13, 8, 5, 13, 10, 3, 13}, {{{0, 1}}, {{3, 4}}})),
                   {"9 and 4 eggs, 8 and 5 eggs, and a full box of ten and 3 more.", "Write three sentences.",
                    "Count each picture. Write the sentences. Which ones make thirteen?"},
-                  {"eggs", "eggs", "all", "eggs", "eggs", "all", "full box", "3 more", "all"}));
+                  {"9 eggs", "4 eggs", "all", "8 eggs", "5 eggs", "all", "box of ten eggs", "3 eggs", "all"}));
   l.Game(CopyGame("copy filling",
                   {.btnNums = Range(0, 10), ._limits = Repeat(10, 11), ._ans = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
                   Single(),

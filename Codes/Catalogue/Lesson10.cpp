@@ -26,7 +26,7 @@ LessonSpec Lesson10() {
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 9), ._limits = Repeat(4, 10), ._ans = {3, 4, 2, 9}}, Single(),
                   {"3 apples, 4 pears and 2 plums; _ + _ + _ = _.", "Write the sentence.",
                    "Add the apples, the pears and the plums. Write the sentence."},
-                  {"apples", "pears", "plums", "all the fruit"}));
+                  {"3 apples", "4 pears", "2 plums", "all the fruit"}));
   l.Game(Screen(
       "colouring, any of four answers",
       {Color2({._btnName = "btnA", .btnCount = 6, ._colors = kPrimary, ._ans = Ints{-1, -2, -2, -2, -1, -2}})},
@@ -52,7 +52,7 @@ LessonSpec Lesson10() {
                   {.btnNums = Range(1, 10), ._limits = Repeat(8, 10), ._ans = {3, 4, 2, 9, 5, 1, 4, 10}}, Single(),
                   {"Two pictures: 3, 4 and 2 birds; 5, 1 and 4 fish.", "Write two sentences.",
                    "Add three groups each time. Write the sentences."},
-                  {"birds", "birds", "birds", "all", "fish", "fish", "fish", "all"}));
+                  {"3 birds", "4 birds", "2 birds", "all", "5 fish", "1 fish", "4 fish", "all"}));
   l.Game(Screen("numbers and colouring",
                 {DragFillNum({.btnNums = Labels({5, 6, 9, 10}), ._ans = Labels({9, 6, 5, 10})}),
                  Color2({._btnName = "btnA", .btnCount = 4, ._colors = kPrimary, ._ans = Ints{0, 1, 2, 3}})},

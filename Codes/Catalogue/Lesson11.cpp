@@ -35,7 +35,7 @@ LessonSpec Lesson11() {
                   AnyOf(0, "Check", Exchanges({9, 3, 6, 8, 2, 6}, {{{1, 2}}, {{4, 5}}})),
                   {"9 balls, 3 roll away; 8 kites, 2 fly off; two sentences _ - _ = _.", "Write both sentences.",
                    "How many were there? How many went? How many are left?"},
-                  {"balls", "gone", "left", "kites", "gone", "left"}));
+                  {"9 balls", "3 balls", "left", "8 kites", "2 kites", "left"}));
   l.Game(
       Screen("copy filling and slot filling",
              {NumCopy({.btnNums = {1, 2, 3, 4, 5, 0}, ._limits = Repeat(6, 6), ._ans = {5, 2, 3, 4, 4, 0}}),
@@ -49,7 +49,7 @@ LessonSpec Lesson11() {
   l.Game(CopyGame("copy filling", {.btnNums = {1, 2, 3, 4, 5, 0}, ._limits = Repeat(6, 6), ._ans = {5, 5, 0}}, Single(),
                   {"5 fish; the cat takes all 5; _ - _ = _.", "Write the sentence.",
                    "Five fish. The cat takes all five. How many are left?"},
-                  {"fish", "taken", "left"}));
+                  {"5 fish", "5 fish", "left"}));
   l.Game(CopyGame("copy filling",
                   {.btnNums = Range(0, 10), ._limits = Repeat(12, 11), ._ans = {10, 3, 7, 9, 4, 5, 8, 8, 0, 6, 1, 5}},
                   Single(),

@@ -32,7 +32,7 @@ LessonSpec Lesson12() {
                       "Take a pen. Cross out four circles. How many are left?"}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {17, 7, 10}}, Single(),
                   {"17 ducks; 7 swim away; _ - _ = _.", "Write the sentence.", "Seventeen ducks. Seven swim away."},
-                  {"ducks", "away", "left"}));
+                  {"17 ducks", "7 ducks", "left"}));
   l.Game(CopyGame(
       "copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {17, 7, 10, 15, 3, 12}},
       AnyOf(0, "Check", Exchanges({17, 7, 10, 15, 3, 12}, {{{1, 2}}, {{4, 5}}})),

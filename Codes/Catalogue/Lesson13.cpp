@@ -37,10 +37,10 @@ LessonSpec Lesson13() {
                   AnyOf(0, "Check", Exchanges({13, 9, 4}, {{{1, 2}}})),
                   {"13 crayons in two groups, 9 and 4; _ - _ = _.", "Write the sentence.",
                    "Thirteen crayons. Take one group away. How many are left?"},
-                  {"13", "taken", "left"}));
+                  {"13 crayons", "taken", "left"}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 12), ._limits = Repeat(6, 12), ._ans = {12, 8, 4}}, Single(),
                   {"12 ducks; 8 fly away; _ - _ = _.", "Write the sentence.", "Twelve ducks. Eight fly away."},
-                  {"ducks", "away", "left"}));
+                  {"12 ducks", "8 ducks", "left"}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(4, 10), ._ans = {3, 10, 6, 4}}, Single(),
                   {"13 - 9 in two steps: 13 - _ = _, then 10 - _ = _.", "Take away in two steps.",
                    "First take back to ten. Then take away the rest."},

@@ -39,7 +39,7 @@ LessonSpec Lesson14() {
                   AnyOf(0, "Check", Exchanges({7, 10, 17}, {{{0, 1}}})),
                   {"7 blue and 10 red marbles; _ + _ = _.", "Write the sentence.",
                    "Write the sentence. You may start with either colour."},
-                  {"part", "part", "all"}));
+                  {"7 marbles", "10 marbles", "all"}));
   l.Game(CopyGame(
       "copy filling",
       {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {10, 5, 15, 5, 10, 15, 15, 10, 5, 15, 5, 10}},

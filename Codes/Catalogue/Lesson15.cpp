@@ -30,7 +30,7 @@ LessonSpec Lesson15() {
                   AnyOf(0, "Check", Exchanges({5, 3, 8}, {{{0, 1}}})),
                   {"5 children on the swings, 3 on the slide; _ + _ = _.", "Write the story sentence.",
                    "How many children play? Write the sentence."},
-                  {"swings", "slide", "all"}));
+                  {"5 children", "3 children", "all"}));
   l.Game(
       Screen("copy filling and slot filling",
              {NumCopy({.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {8, 5, 13, 9, 3, 6}}),
@@ -39,7 +39,7 @@ LessonSpec Lesson15() {
              {"Story 1: 8 birds, 5 more come: 8 _ 5 = _. Story 2: 9 birds, 3 fly: 9 - 3 = _. A plus and a minus card.",
               "Choose the sign for story 1 and write both sentences.",
               "Do the birds come or go? Put the right sign. Then write the numbers."},
-             Concat<ItemSpec>({Pictures("area", {"8", "5", "all", "9", "3", "left"}),
+             Concat<ItemSpec>({Pictures("area", {"8 birds", "5 birds", "all", "9 birds", "3 birds", "left"}),
                                Pictures("Btn", {"plus sign", "minus sign"}), Pictures("Area", {"sign of story 1"})})));
   l.Game(DrawingGame({"A drawing board with the sentence 4 + 2 = 6.", "Draw a story for the sentence.",
                       "Draw a picture that tells four and two make six."}));
@@ -47,7 +47,7 @@ LessonSpec Lesson15() {
                   AnyOf(0, "Check", Exchanges({6, 2, 8, 9, 4, 5}, {{{0, 1}}, {{4, 5}}})),
                   {"6 cats and 2 cats; 9 fish, 4 swim away.", "Write both story sentences.",
                    "One story adds, one story takes away. Write both."},
-                  {"cats", "cats", "all", "fish", "away", "left"}));
+                  {"6 cats", "2 cats", "all", "9 fish", "4 fish", "left"}));
   l.Game(CopyGame("copy filling",
                   {.btnNums = Range(1, 10), ._limits = Repeat(6, 10), ._ans = {4, 3, 7, 9, 2, 7, 5, 5, 10, 8, 6, 2}},
                   Single(),

@@ -21,7 +21,7 @@ LessonSpec Lesson28() {
   l.Game(CopyGame(
       "copy filling", {.btnNums = Range(1, 5), ._limits = Repeat(3, 10), ._ans = {2, 3, 5}}, Single(),
       {"2 ducks and 3 ducks; _ + _ = _.", "Write the sentence.", "A little warm-up: two ducks and three ducks."},
-      {"ducks", "ducks", "all"}));
+      {"2 ducks", "3 ducks", "all"}));
   l.Game(Screen("copied numbers and linking",
                 {NumCopy({.btnNums = Range(1, 20),
                           ._limits = Repeat(18, 20),

@@ -13,6 +13,28 @@
 
 namespace rt {
 
+// What a movie may hold. The reader refuses a movie with a value outside
+// these, so that the renderer, the clock and clip building only ever see
+// sizes they can handle; docs/movie-format.md lists them field by field.
+struct MovieLimits {
+  static constexpr double kMinStageSize = 1, kMaxStageSize = 4096;  // stage width and height, pixels
+  static constexpr double kMinFps = 1, kMaxFps = 120;
+  static constexpr int kMaxFrames = 10000;                           // frames of one clip
+  static constexpr double kMinTextSize = 1, kMaxTextSize = 1000;     // pixels
+  static constexpr double kMaxCoordinate = 100000;  // positions, drawing coordinates, sizes, radii, text boxes
+  static constexpr double kMaxScale = 1000;         // scales and the matrix's a, b, c, d
+  static constexpr double kMaxAngle = 3600;         // rotation and skews, degrees
+  static constexpr double kMaxThickness = 1000;     // line thickness
+  static constexpr double kMaxMultiplier = 10;      // colour adjustment multipliers, either sign
+  static constexpr double kMaxOffset = 255;         // colour adjustment offsets, either sign
+  static constexpr double kMaxBlur = 255, kMaxStrength = 255;
+  static constexpr int kMaxQuality = 15;            // blur passes of a glow
+  static constexpr int kMaxGlows = 8;               // glows on one keyframe
+  static constexpr int kMaxNesting = 256;           // clips inside clips, the outer one counted
+  static constexpr long kMaxItems = 100000;         // placements one clip reaches through its children
+  static constexpr int kMaxJsonDepth = 64;          // arrays and objects inside each other in the file
+};
+
 // The state of a placed instance at one of its keyframes.
 struct KeyState {
   int frame = 1;

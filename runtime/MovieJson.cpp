@@ -34,6 +34,18 @@ struct Fault : std::runtime_error {
 std::string Join(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
 std::string At(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
 
+// A bound as the error texts give it: 4096, 0.5, 1e-06.
+std::string NumText(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+// Also refuses NaN, which compares false to everything.
+void NeedRange(double v, double lo, double hi, const std::string& path) {
+  if (!(v >= lo && v <= hi)) Fail(path, "must lie in " + NumText(lo) + ".." + NumText(hi));
+}
+
 std::string ColorText(uint32_t rgb) {
   static const char* hex = "0123456789ABCDEF";
   std::string s = "#";
@@ -81,6 +93,14 @@ class Obj {
     const json* v = Get(key);
     return v ? AsNum(*v, [&] { return PathOf(key); }) : def;
   }
+  // A number that must lie in lo..hi.
+  double Num(std::string_view key, double def, double lo, double hi) {
+    const json* v = Get(key);
+    if (!v) return def;
+    double d = AsNum(*v, [&] { return PathOf(key); });
+    NeedRange(d, lo, hi, PathOf(key));
+    return d;
+  }
   double NeedNum(std::string_view key) { return AsNum(Need(key), [&] { return PathOf(key); }); }
   int Int(std::string_view key, int def) {
     const json* v = Get(key);
@@ -104,9 +124,10 @@ class Obj {
   }
 
   // Every field must have been asked for.
-  void Done() const {
+  void Done() {
+    std::sort(seen_.begin(), seen_.end());
     for (auto it = j_.begin(); it != j_.end(); ++it)
-      if (std::find(seen_.begin(), seen_.end(), it.key()) == seen_.end())
+      if (!std::binary_search(seen_.begin(), seen_.end(), std::string_view(it.key())))
         Fail(path_, "unknown field \"" + it.key() + "\"");
   }
 
@@ -201,14 +222,15 @@ KeyState ReadKey(const json& j, const std::string& path) {
   } else {
     if (o.Has("rotation") && (o.Has("skewX") || o.Has("skewY")))
       Fail(path, "\"rotation\" and \"skewX\"/\"skewY\" exclude each other");
+    using L = MovieLimits;
     MatrixParts mp;
-    mp.x = o.Num("x", 0);
-    mp.y = o.Num("y", 0);
-    mp.scaleX = o.Num("scaleX", 1);
-    mp.scaleY = o.Num("scaleY", 1);
-    double rotation = o.Num("rotation", 0);
-    mp.skewX = o.Num("skewX", rotation);
-    mp.skewY = o.Num("skewY", rotation);
+    mp.x = o.Num("x", 0, -L::kMaxCoordinate, L::kMaxCoordinate);
+    mp.y = o.Num("y", 0, -L::kMaxCoordinate, L::kMaxCoordinate);
+    mp.scaleX = o.Num("scaleX", 1, -L::kMaxScale, L::kMaxScale);
+    mp.scaleY = o.Num("scaleY", 1, -L::kMaxScale, L::kMaxScale);
+    double rotation = o.Num("rotation", 0, -L::kMaxAngle, L::kMaxAngle);
+    mp.skewX = o.Num("skewX", rotation, -L::kMaxAngle, L::kMaxAngle);
+    mp.skewY = o.Num("skewY", rotation, -L::kMaxAngle, L::kMaxAngle);
     k.matrix = Compose(mp);
   }
   k.alpha = o.Num("alpha", 1);
@@ -417,8 +439,83 @@ std::shared_ptr<MovieData> ReadMovie(const json& j) {
 
 // ---- checks on the movie itself
 
+using L = MovieLimits;
+
+void CheckKeyLook(const KeyState& key, const std::string& at) {
+  const Matrix& m = key.matrix;
+  std::string mat = Join(at, "matrix");
+  const double part[6] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+  for (int i = 0; i < 6; ++i) {
+    double bound = i < 4 ? L::kMaxScale : L::kMaxCoordinate;
+    NeedRange(part[i], -bound, bound, At(mat, i));
+  }
+  NeedRange(key.alpha, 0, 1, Join(at, "alpha"));
+  const ColorTransform& c = key.color;
+  std::string col = Join(at, "color");
+  const std::pair<const char*, double> multipliers[] = {
+      {"redMultiplier", c.redMultiplier}, {"greenMultiplier", c.greenMultiplier}, {"blueMultiplier", c.blueMultiplier}};
+  for (auto& [name, v] : multipliers) NeedRange(v, -L::kMaxMultiplier, L::kMaxMultiplier, Join(col, name));
+  const std::pair<const char*, double> offsets[] = {
+      {"redOffset", c.redOffset}, {"greenOffset", c.greenOffset}, {"blueOffset", c.blueOffset}, {"alphaOffset", c.alphaOffset}};
+  for (auto& [name, v] : offsets) NeedRange(v, -L::kMaxOffset, L::kMaxOffset, Join(col, name));
+  std::string glows = Join(at, "glow");
+  if (key.filters.size() > static_cast<size_t>(L::kMaxGlows))
+    Fail(glows, "at most " + std::to_string(L::kMaxGlows) + " glows");
+  for (size_t i = 0; i < key.filters.size(); ++i) {
+    const GlowFilter& g = key.filters[i];
+    std::string gat = At(glows, i);
+    if (g.color > 0xFFFFFF) Fail(Join(gat, "color"), "must be a 24-bit colour");
+    NeedRange(g.alpha, 0, 1, Join(gat, "alpha"));
+    NeedRange(g.blurX, 0, L::kMaxBlur, Join(gat, "blurX"));
+    NeedRange(g.blurY, 0, L::kMaxBlur, Join(gat, "blurY"));
+    NeedRange(g.strength, 0, L::kMaxStrength, Join(gat, "strength"));
+    NeedRange(g.quality, 1, L::kMaxQuality, Join(gat, "quality"));
+  }
+}
+
+void CheckGraphics(const Graphics& g, const std::string& path) {
+  using Op = Graphics::Command::Op;
+  const auto& commands = g.Commands();
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const Graphics::Command& c = commands[i];
+    std::string at = At(Join(path, "graphics"), i);
+    // The command's numbers by their field names, as the file has them.
+    std::vector<const char*> names;
+    switch (c.op) {
+      case Op::LineStyle: names = {"thickness"}; break;
+      case Op::MoveTo:
+      case Op::LineTo: names = {"x", "y"}; break;
+      case Op::CurveTo: names = {"cx", "cy", "x", "y"}; break;
+      case Op::BeginLinearGradient: names = {"x0", "y0", "x1", "y1"}; break;
+      case Op::DrawRect:
+      case Op::DrawEllipse: names = {"x", "y", "w", "h"}; break;
+      case Op::DrawRoundRect: names = {"x", "y", "w", "h", "radius"}; break;
+      case Op::DrawCircle: names = {"x", "y", "r"}; break;
+      case Op::NoLine:
+      case Op::BeginFill:
+      case Op::EndFill: break;
+    }
+    for (size_t n = 0; n < names.size(); ++n) {
+      std::string_view name = names[n];
+      double lo = name == "thickness" || name == "radius" || name == "r" ? 0 : -L::kMaxCoordinate;
+      double hi = name == "thickness" ? L::kMaxThickness : L::kMaxCoordinate;
+      NeedRange(c.v[n], lo, hi, Join(at, names[n]));
+    }
+    if (c.op == Op::LineStyle || c.op == Op::BeginFill) {
+      if (c.color > 0xFFFFFF) Fail(Join(at, "color"), "must be a 24-bit colour");
+      NeedRange(c.alpha, 0, 1, Join(at, "alpha"));
+    }
+    for (size_t n = 0; n < c.stops.size(); ++n) {
+      std::string sat = At(Join(at, "stops"), n);
+      if (c.stops[n].color > 0xFFFFFF) Fail(Join(sat, "color"), "must be a 24-bit colour");
+      NeedRange(c.stops[n].offset, 0, 1, Join(sat, "offset"));
+      NeedRange(c.stops[n].alpha, 0, 1, Join(sat, "alpha"));
+    }
+  }
+}
+
 void CheckClip(const MovieData& m, const KindData& k, const std::string& path) {
-  if (k.frames < 1) Fail(Join(path, "frames"), "must be at least 1");
+  NeedRange(k.frames, 1, L::kMaxFrames, Join(path, "frames"));
   auto inRange = [&](int f) { return f >= 1 && f <= k.frames; };
   for (auto& [label, frame] : k.labels) {
     if (label.empty()) Fail(Join(path, "labels"), "a label must have a name");
@@ -449,7 +546,7 @@ void CheckClip(const MovieData& m, const KindData& k, const std::string& path) {
       std::string kat = At(Join(at, "keys"), n);
       if (n > 0 && key.frame <= p.keys[n - 1].frame) Fail(Join(kat, "frame"), "keyframes must be in rising frame order");
       if (key.frame > p.to) Fail(Join(kat, "frame"), "frame " + std::to_string(key.frame) + " is after the span's end " + std::to_string(p.to));
-      if (!(key.alpha >= 0 && key.alpha <= 1)) Fail(Join(kat, "alpha"), "must lie in 0..1");
+      CheckKeyLook(key, kat);
     }
   }
 }
@@ -461,10 +558,12 @@ void CheckKind(const MovieData& m, const std::string& key, const KindData& k) {
   if (k.type != Item::Type::Clip && !k.className.empty()) Fail(Join(path, "class"), "only clips can be bound to a class");
   switch (k.type) {
     case Item::Type::Clip: CheckClip(m, k, path); break;
-    case Item::Type::Shape: break;
+    case Item::Type::Shape: CheckGraphics(k.graphics, path); break;
     case Item::Type::Text:
-      if (!(k.style.size > 0)) Fail(Join(path, "size"), "must be above 0");
-      if (!(k.width >= 0) || !(k.height >= 0)) Fail(path, "width and height must not be negative");
+      NeedRange(k.style.size, L::kMinTextSize, L::kMaxTextSize, Join(path, "size"));
+      if (k.style.color > 0xFFFFFF) Fail(Join(path, "color"), "must be a 24-bit colour");
+      NeedRange(k.width, 0, L::kMaxCoordinate, Join(path, "width"));
+      NeedRange(k.height, 0, L::kMaxCoordinate, Join(path, "height"));
       break;
     case Item::Type::Bitmap:
       if (k.image.empty()) Fail(Join(path, "image"), "needs an image path");
@@ -472,45 +571,81 @@ void CheckKind(const MovieData& m, const std::string& key, const KindData& k) {
   }
 }
 
-// A clip that contains itself, directly or further down, would never finish
-// building.
-void CheckNesting(const MovieData& m) {
-  enum State { Unseen, Open, Closed };
-  std::map<std::string, State> state;
-  std::vector<std::string> chain;
-  std::function<void(const std::string&)> visit = [&](const std::string& name) {
-    State& s = state[name];
-    if (s == Closed) return;
-    if (s == Open) {
+// How clips hold each other. A clip that contains itself, directly or further
+// down, would never finish building; clips nested too deeply would build and
+// draw through too many levels, and a few clips that each place the next many
+// times would make a number of items that doubles with every level. One walk
+// over the kinds, with a stack of its own: the file decides how deep the
+// clips go, never the depth of this function's calls.
+void CheckStructure(const MovieData& m) {
+  struct Reach {
+    enum State { Unseen, Open, Closed } state = Unseen;
+    int depth = 0;    // levels of clips, this one counted (0 for other kinds)
+    long items = 0;   // this item and all that its timeline places, through every frame
+  };
+  std::map<std::string_view, Reach> reach;
+  struct Step {
+    const std::string* name;
+    const KindData* kind;  // null for a missing kind
+    size_t next = 0;       // next placement to visit
+  };
+  std::vector<Step> stack;
+  auto open = [&](const std::string& name) {
+    Reach& r = reach[name];
+    if (r.state == Reach::Closed) return;
+    if (r.state == Reach::Open) {
       std::string loop;
       bool in = false;
-      for (auto& c : chain) {
-        if (c == name) in = true;
-        if (in) loop += c + " -> ";
+      for (const Step& s : stack) {
+        if (*s.name == name) in = true;
+        if (in) loop += *s.name + " -> ";
       }
       Fail(Join("kinds", name), "contains itself (" + loop + name + ")");
     }
-    s = Open;
-    chain.push_back(name);
+    r.state = Reach::Open;
     auto it = m.kinds.find(name);
-    if (it != m.kinds.end() && it->second.type == Item::Type::Clip)
-      for (const Placement& p : it->second.placements) visit(p.kind);
-    chain.pop_back();
-    state[name] = Closed;
+    stack.push_back({&name, it == m.kinds.end() ? nullptr : &it->second});
   };
-  for (auto& [name, kind] : m.kinds) visit(name);
+  for (auto& [first, kind] : m.kinds) {
+    open(first);
+    while (!stack.empty()) {
+      Step& s = stack.back();
+      bool clip = s.kind && s.kind->type == Item::Type::Clip;
+      if (clip && s.next < s.kind->placements.size()) {
+        open(s.kind->placements[s.next++].kind);
+        continue;
+      }
+      Reach& r = reach[*s.name];
+      r.state = Reach::Closed;
+      r.items = 1;
+      if (clip) {
+        for (const Placement& p : s.kind->placements) {
+          const Reach& c = reach[p.kind];
+          r.depth = std::max(r.depth, c.depth);
+          r.items = std::min(r.items + c.items, L::kMaxItems + 1);
+        }
+        ++r.depth;
+        std::string at = Join("kinds", *s.name);
+        if (r.depth > L::kMaxNesting)
+          Fail(at, "holds clips nested more than " + std::to_string(L::kMaxNesting) + " levels deep");
+        if (r.items > L::kMaxItems)
+          Fail(at, "would hold more than " + std::to_string(L::kMaxItems) + " items");
+      }
+      stack.pop_back();
+    }
+  }
 }
 
 void CheckMovie(const MovieData& m) {
-  if (!(m.width > 0)) Fail("width", "must be above 0");
-  if (!(m.height > 0)) Fail("height", "must be above 0");
-  if (!(m.fps > 0)) Fail("fps", "must be above 0");
+  NeedRange(m.width, L::kMinStageSize, L::kMaxStageSize, "width");
+  NeedRange(m.height, L::kMinStageSize, L::kMaxStageSize, "height");
+  NeedRange(m.fps, L::kMinFps, L::kMaxFps, "fps");
   if (m.background > 0xFFFFFF) Fail("background", "must be a 24-bit colour");
   for (auto& [key, kind] : m.kinds) CheckKind(m, key, kind);
   auto top = m.kinds.find(m.top);
   if (top == m.kinds.end()) Fail("top", "no kind \"" + m.top + "\"");
   if (top->second.type != Item::Type::Clip) Fail("top", "kind \"" + m.top + "\" is not a clip");
-  CheckNesting(m);
+  CheckStructure(m);
 }
 
 // ---- writing
@@ -710,6 +845,94 @@ json WriteKind(const KindData& k) {
   return o;
 }
 
+// Builds the document from the parser's events, so that it knows where in
+// the document each value goes: a number too large for a double or a field
+// given twice is reported with its place, as the checks report theirs, and
+// nothing nests deeper than the format ever does.
+class Builder : public nlohmann::json_sax<json> {
+ public:
+  json root;
+  std::string error;  // empty while all is well
+
+  bool null() override { return Put(nullptr); }
+  bool boolean(bool v) override { return Put(v); }
+  bool number_integer(number_integer_t v) override { return Put(v); }
+  bool number_unsigned(number_unsigned_t v) override { return Put(v); }
+  bool number_float(number_float_t v, const string_t&) override { return Put(v); }
+  bool string(string_t& v) override { return Put(std::move(v)); }
+  bool binary(binary_t& v) override { return Put(json::binary(std::move(v))); }
+  bool start_object(std::size_t) override { return Open(json::object()); }
+  bool start_array(std::size_t) override { return Open(json::array()); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& k) override {
+    Level& top = open_.back();
+    if (top.value->contains(k)) return Refuse(Place(k), "is given twice");
+    top.key = std::move(k);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& e) override {
+    if (e.id == 406) return Refuse(Place(), "number " + token + " is too large");
+    // Drop the library's "[json.exception.parse_error.101] " tag.
+    std::string what = e.what();
+    size_t tag = what.find("] ");
+    error = "not valid JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2));
+    return false;
+  }
+
+ private:
+  struct Level {
+    json* value;
+    std::string key;  // objects: the field being read
+  };
+  std::vector<Level> open_;
+
+  // Where the next value goes.
+  std::string Place(const std::string* nextKey = nullptr) const {
+    std::string path;
+    for (size_t i = 0; i < open_.size(); ++i) {
+      const Level& l = open_[i];
+      bool last = i + 1 == open_.size();
+      if (l.value->is_array()) path = At(path, last ? l.value->size() : l.value->size() - 1);
+      else path = Join(path, last && nextKey ? *nextKey : l.key);
+    }
+    return path;
+  }
+  std::string Place(const std::string& nextKey) const { return Place(&nextKey); }
+
+  bool Refuse(const std::string& place, const std::string& what) {
+    error = place.empty() ? what : place + ": " + what;
+    return false;
+  }
+  json* Insert(json&& v) {
+    if (open_.empty()) {
+      root = std::move(v);
+      return &root;
+    }
+    Level& top = open_.back();
+    if (top.value->is_array()) {
+      top.value->push_back(std::move(v));
+      return &top.value->back();
+    }
+    return &((*top.value)[top.key] = std::move(v));
+  }
+  bool Put(json&& v) {
+    Insert(std::move(v));
+    return true;
+  }
+  bool Open(json&& v) {
+    if (open_.size() >= static_cast<size_t>(MovieLimits::kMaxJsonDepth))
+      return Refuse(Place(), "nested more than " + std::to_string(MovieLimits::kMaxJsonDepth) + " levels deep");
+    json* at = Insert(std::move(v));
+    open_.push_back({at, {}});
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+};
+
 std::string ReadAll(std::ifstream& in) {
   std::ostringstream s;
   s << in.rdbuf();
@@ -720,18 +943,18 @@ std::string ReadAll(std::ifstream& in) {
 
 MovieJson::Result MovieJson::Parse(std::string_view text) {
   Result r;
-  json j;
+  Builder built;
   try {
-    j = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    // Drop the library's "[json.exception.parse_error.101] " tag.
-    std::string what = e.what();
-    size_t tag = what.find("] ");
-    r.error = "not valid JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2));
+    if (!json::sax_parse(text.begin(), text.end(), &built) && built.error.empty()) built.error = "not valid JSON";
+  } catch (const json::exception& e) {
+    built.error = std::string("not valid JSON: ") + e.what();
+  }
+  if (!built.error.empty()) {
+    r.error = std::move(built.error);
     return r;
   }
   try {
-    auto movie = ReadMovie(j);
+    auto movie = ReadMovie(built.root);
     CheckMovie(*movie);
     r.movie = std::move(movie);
   } catch (const Fault& f) {

@@ -330,7 +330,7 @@ TEST(MovieJsonTest, FaultsAreRefusedWithWhereTheyAre) {
       {"top not a kind", [](json& j) { j["top"] = "nope"; }, "top: no kind \"nope\""},
       {"top not a clip", [](json& j) { j["top"] = "box"; }, "top: kind \"box\" is not a clip"},
       {"unknown top field", [](json& j) { j["colour"] = "#FFFFFF"; }, "unknown field \"colour\""},
-      {"size of 0", [](json& j) { j["width"] = 0; }, "width: must be above 0"},
+      {"size of 0", [](json& j) { j["width"] = 0; }, "width: must lie in 1..4096"},
       {"fps as text", [](json& j) { j["fps"] = "24"; }, "fps: must be a number"},
       {"bad colour", [](json& j) { j["background"] = "#FFF"; }, "background: must be a colour \"#RRGGBB\""},
       {"bad type", [](json& j) { j["kinds"]["box"]["type"] = "sprite"; }, "kinds.box.type: unknown type \"sprite\""},

@@ -42,7 +42,17 @@ std::shared_ptr<Item> MovieContext::Instantiate(const std::string& kind) {
       if (!clip) clip = Make<Clip>();
       // The kind first: building frame 1 instantiates the children through it.
       clip->SetKind(shared_from_this(), k.name);
+      // Building a clip builds the clips of its first frame inside this call.
+      // The reader keeps movie files within the nesting limit; a movie made
+      // in code that goes deeper gets its deepest clips empty.
+      if (building_ >= MovieLimits::kMaxNesting) {
+        Log::Write("kind " + k.name + " is nested more than " + std::to_string(MovieLimits::kMaxNesting) +
+                   " clips deep; left empty");
+        return clip;
+      }
+      ++building_;
       clip->SetTimeline(&k);
+      --building_;
       return clip;
     }
     case Item::Type::Shape: {

@@ -36,6 +36,7 @@ class MovieContext : public std::enable_shared_from_this<MovieContext> {
   std::shared_ptr<const MovieData> data_;
   std::string dir_;
   bool unloaded_ = false;
+  int building_ = 0;  // clips being built inside each other right now
   // Held here while they play: a sound system need not keep its channels.
   std::vector<std::shared_ptr<Channel>> channels_;
   // Images of bitmap kinds, read once and shared by their instances (null

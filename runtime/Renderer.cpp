@@ -10,6 +10,8 @@
 #include "Bitmap.h"
 #include "Clip.h"
 #include "GraphicsPath.h"
+#include "MovieData.h"
+#include "MovieData.h"
 #include "PixelEffects.h"
 #include "Png.h"
 #include "Shape.h"
@@ -28,6 +30,19 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace rt {
 
 namespace {
+
+// Sizes that the drawing libraries are never given more of, whatever a movie
+// or code sets: the largest image the renderer makes, the text size and box
+// width a field is laid out in, and the size on screen above which text is
+// not drawn (its glyphs would be larger than any screen).
+constexpr int kMaxPixels = 8192;
+constexpr double kMaxScreenTextSize = 8192;
+
+double TextSize(double size) {
+  return std::isnan(size) ? MovieLimits::kMinTextSize
+                          : std::clamp(size, MovieLimits::kMinTextSize, MovieLimits::kMaxTextSize);
+}
+double TextBox(double v) { return std::isnan(v) ? 0 : std::clamp(v, 0.0, MovieLimits::kMaxCoordinate); }
 
 struct LayoutDeleter {
   void operator()(PangoLayout* l) const { g_object_unref(l); }
@@ -176,8 +191,8 @@ struct Renderer::Impl {
   void Allocate(int w, int h) {
     if (surface && w == width && h == height) return;
     if (surface) cairo_surface_destroy(surface);
-    width = std::max(1, w);
-    height = std::max(1, h);
+    width = std::clamp(w, 1, kMaxPixels);
+    height = std::clamp(h, 1, kMaxPixels);
     surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   }
 
@@ -206,7 +221,7 @@ struct Renderer::Impl {
     PangoLayout* l = e.layout.get();
     PangoFontDescription* fd = pango_font_description_new();
     pango_font_description_set_family(fd, e.style.font.c_str());
-    pango_font_description_set_absolute_size(fd, std::max(1.0, e.style.size) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(fd, TextSize(e.style.size) * PANGO_SCALE);
     pango_font_description_set_weight(fd, e.style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(l, fd);
     pango_font_description_free(fd);
@@ -217,7 +232,7 @@ struct Renderer::Impl {
                                                                       : PANGO_ALIGN_LEFT;
     pango_layout_set_alignment(l, align);
     if (e.multiline) {
-      pango_layout_set_width(l, static_cast<int>(std::max(1.0, e.boxW) * PANGO_SCALE));
+      pango_layout_set_width(l, static_cast<int>(std::max(1.0, TextBox(e.boxW)) * PANGO_SCALE));
       pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
     } else {
       pango_layout_set_width(l, -1);
@@ -438,6 +453,7 @@ struct Renderer::Impl {
       case Item::Type::Text: {
         auto& f = static_cast<const TextField&>(it);
         if (f.Text().empty()) break;
+        if (!(TextSize(f.Style().size) * std::sqrt(std::fabs(m.Det())) <= kMaxScreenTextSize)) break;
         TextEntry& e = Layout(f);
         SetMatrix(t, m);
         SetSourceRgb(cr, f.Style().color, 1);

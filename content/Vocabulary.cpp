@@ -571,6 +571,13 @@ void Robot(Brush& b) {
   b.Box(-14, 42, 12, 10, 2, kWheel);
   b.Box(14, 42, 12, 10, 2, kWheel);
 }
+void House(Brush& b) {
+  b.Poly({-44, -4, 0, -44, 44, -4}, 0xE8514A);
+  b.Box(0, 20, 72, 48, 0, 0xF7E3B5);
+  b.Box(-16, 10, 18, 16, 2, kGlass);
+  b.Box(16, 28, 16, 32, 2, 0x8A5A34);
+  b.Box(26, -26, 10, 20, 0, 0x8A5A34);
+}
 void CoinThing(Brush& b) {
   b.Circle(0, 0, 40, 0xE0A92E);
   b.Circle(0, 0, 34, Palette::kGold);
@@ -599,7 +606,7 @@ const std::map<std::string, Draw>& Drawings() {
       {"coin", CoinThing},  {"mouse", Mouse},     {"giraffe", Giraffe}, {"mitten", Mitten},
       {"shoe", Shoe},       {"fork", Fork},       {"dice", Dice},       {"tin", Tin},
       {"clock", Clock},     {"child", Child},     {"robot", Robot},     {"rose", Rose},
-      {"poppy", Poppy},
+      {"poppy", Poppy},     {"house", House},
   };
   return all;
 }

@@ -139,7 +139,7 @@ const std::vector<Thing>& VocabularyThings() {
       {"stick", "sticks"}, {"button", "buttons"}, {"hat", "hats"}, {"sock", "socks"},
       {"cup", "cups"}, {"spoon", "spoons"}, {"fork", "forks"}, {"coin", "coins"}, {"mitten", "mittens"},
       {"shoe", "shoes"}, {"dice", "dice"}, {"tin", "tins"}, {"clock", "clocks"}, {"child", "children"},
-      {"robot", "robots"},
+      {"robot", "robots"}, {"house", "houses"},
   };
   return things;
 }

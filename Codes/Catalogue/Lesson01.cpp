@@ -32,7 +32,7 @@ LessonSpec Lesson01() {
                 Single(),
                 {"Five number cards 11 to 15, mixed up, and five steps of a staircase.",
                  "Put the numbers on the steps from small to big.",
-                 "Help the frog climb! Put the numbers in order, from the smallest to the biggest."},
+                 "Let's climb the stairs! Put a number on each step. Start with the smallest."},
                 Pictures("area", {"step 1", "step 2", "step 3", "step 4", "step 5"})));
   l.Game(Screen("linking", {LinkSingle({.answer = Pairs(10)})}, Single(),
                 {"Five numerals and five bead pictures, each a ten and some ones.", "Join each number to its beads.",

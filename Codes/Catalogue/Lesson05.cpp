@@ -49,7 +49,7 @@ LessonSpec Lesson05() {
                 AllOf({Call(0), Call(1)}),
                 {"Four heads and six hats; two boxes of crayons with 4 and 6.",
                  "Colour one hat for each head, then tick the bigger number.",
-                 "Colour one hat for each child. Then tick the box with more crayons."},
+                 "Four children need hats. Colour four hats, one for each child. Then tick the box with more crayons."},
                 Concat<ItemSpec>({Pictures("btnA", {"hat", "hat", "hat", "hat", "hat", "hat"}),
                                   Pictures("btn", {"box of 4 crayons", "box of 6 crayons"})})));
   l.Baobao(Screen("linking", {LinkSingle({.answer = Pairs(12)})}, Single(),

@@ -62,8 +62,10 @@ LessonSpec Lesson11() {
                 AllOf({Call(1), Call(0)}),
                 {"Five jars with 1 to 5 sweets left; four sentences, one of them 6 - 4 = 2.",
                  "Tick the sentence 6 - 4 = 2, then label the jars.",
-                 "Touch the pencil and tick six take away four. Then count what is left in each jar."},
-                Pictures("Btn", {"6 - 3", "6 - 4", "6 - 5", "6 - 1"})));
+                 "Touch the pencil and tick six take away four. Then count the sweets in each jar. Put the number on it."},
+                Concat<ItemSpec>({Pictures("Btn", {"6 - 3", "6 - 4", "6 - 5", "6 - 1"}),
+                                  Pictures("area", {"jar of 1 sweet", "jar of 2 sweets", "jar of 3 sweets",
+                                                    "jar of 4 sweets", "jar of 5 sweets"})})));
   l.Baobao(Screen("numbered slot filling",
                   {DragFillNum({.btnNums = Labels({2, 4, 6, 8, 10}), ._ans = Labels({8, 2, 6})})},
                   AnyOf(0, "Check", {nullptr, Value({8, 6, 2})}),

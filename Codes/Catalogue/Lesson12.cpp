@@ -31,7 +31,7 @@ LessonSpec Lesson12() {
   l.Game(DrawingGame({"A drawing board with 14 circles.", "Cross out 4 circles.",
                       "Take a pen. Cross out four circles. How many are left?"}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {17, 7, 10}}, Single(),
-                  {"17 ducks; 7 swim away; _ - _ = _.", "Write the sentence.", "Seventeen ducks. Seven swim away."},
+                  {"17 ducks; 7 swim away; _ - _ = _.", "Write the sentence.", "Seventeen ducks. Seven swim away. How many are left? Write the sentence."},
                   {"17 ducks", "7 ducks", "left"}));
   l.Game(CopyGame(
       "copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {17, 7, 10, 15, 3, 12}},
@@ -68,7 +68,8 @@ LessonSpec Lesson12() {
                   {DragFillNum({.btnNums = Labels({10, 11, 12, 13, 14, 15}), ._ans = Labels({13, 11, 14, 12})})},
                   Single(),
                   {"Four sums: 16 - 3, 14 - 3, 18 - 4, 15 - 3; cards 10 to 15.", "Put the answer on each sum.",
-                   "Take away and find the answer card."}));
+                   "Take away and find the answer card."},
+                  Pictures("area", {"16 - 3", "14 - 3", "18 - 4", "15 - 3"})));
   return l.Done();
 }
 

@@ -39,7 +39,7 @@ LessonSpec Lesson13() {
                    "Thirteen crayons. Take one group away. How many are left?"},
                   {"13 crayons", "taken", "left"}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 12), ._limits = Repeat(6, 12), ._ans = {12, 8, 4}}, Single(),
-                  {"12 ducks; 8 fly away; _ - _ = _.", "Write the sentence.", "Twelve ducks. Eight fly away."},
+                  {"12 ducks; 8 fly away; _ - _ = _.", "Write the sentence.", "Twelve ducks. Eight fly away. How many are left? Write the sentence."},
                   {"12 ducks", "8 ducks", "left"}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(4, 10), ._ans = {3, 10, 6, 4}}, Single(),
                   {"13 - 9 in two steps: 13 - _ = _, then 10 - _ = _.", "Take away in two steps.",
@@ -66,7 +66,8 @@ LessonSpec Lesson13() {
   l.Baobao(Screen("numbered slot filling",
                   {DragFillNum({.btnNums = Labels({3, 4, 5, 6, 7}), ._ans = Labels({5, 7, 4})})}, Single(),
                   {"Three trains: 12 - 7, 15 - 8, 13 - 9; cards 3 to 7.", "Put the answer on each train.",
-                   "Take away and find the answer for each train."}));
+                   "Take away and find the answer for each train."},
+                  Pictures("area", {"12 - 7", "15 - 8", "13 - 9"})));
   return l.Done();
 }
 

@@ -38,7 +38,7 @@ LessonSpec Lesson14() {
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {7, 10, 17}},
                   AnyOf(0, "Check", Exchanges({7, 10, 17}, {{{0, 1}}})),
                   {"7 blue and 10 red marbles; _ + _ = _.", "Write the sentence.",
-                   "Write the sentence. You may start with either colour."},
+                   "Count the marbles in each group. Write the sentence. You may start with either group."},
                   {"7 marbles", "10 marbles", "all"}));
   l.Game(CopyGame(
       "copy filling",

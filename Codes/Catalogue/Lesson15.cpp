@@ -63,7 +63,9 @@ LessonSpec Lesson15() {
   l.Baobao(Screen("numbered slot filling",
                   {DragFillNum({.btnNums = Labels({3, 5, 6, 8, 9}), ._ans = Labels({8, 3, 9})})}, Single(),
                   {"Three stories: 5 + 3 frogs, 6 - 3 birds, 4 + 5 fish; cards 3, 5, 6, 8, 9.",
-                   "Put the answer under each story.", "Listen to the story in the picture. Find the answer."}));
+                   "Put the answer under each story.",
+                   "Add the frogs. Take three away from six. Add the fish. Put the answer on each story."},
+                  Pictures("area", {"5 frogs and 3 frogs", "6 - 3", "4 fish and 5 fish"})));
   return l.Done();
 }
 

@@ -71,7 +71,8 @@ LessonSpec Lesson16() {
   l.Baobao(Screen("numbered slot filling",
                   {DragFillNum({.btnNums = Labels({10, 12, 14, 16, 18}), ._ans = Labels({12, 16, 10, 18})})}, Single(),
                   {"Four doubles: 6 + 6, 8 + 8, 5 + 5, 9 + 9; cards 10 to 18.", "Find each double.",
-                   "Double the number. Find the answer card."}));
+                   "Double the number. Find the answer card."},
+                  Pictures("area", {"6 + 6", "8 + 8", "5 + 5", "9 + 9"})));
   return l.Done();
 }
 

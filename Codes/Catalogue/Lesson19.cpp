@@ -16,8 +16,8 @@ LessonSpec Lesson19() {
                     "Is it a ball, a cube, a tin or a box? Put it on the right spot."},
                    Concat<ItemSpec>({Pictures("btn", {"football", "dice", "tin of beans", "cereal box", "orange",
                                                       "ice cube", "drum", "shoe box", "marble", "gift box"}),
-                                     Pictures("area", {"ball", "cube", "cylinder", "box", "ball", "cube", "cylinder",
-                                                       "box", "ball", "box"})})));
+                                     Pictures("area", {"ball", "cube", "tin", "box", "ball", "cube", "tin", "box",
+                                                       "ball", "box"})})));
   l.Building(BuildingScreen(
       {"A tray of fifteen solid blocks.", "Build a tower.", "Build a tall tower. Which blocks stack well?"},
       Tanmi3({.btnCount = 15, ._limits = Repeat(1, 15), ._scales = {5, 2.5}, .rotateTri = 45, ._isSetTop = false}),

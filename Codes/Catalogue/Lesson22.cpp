@@ -14,7 +14,7 @@ LessonSpec Lesson22() {
                   1));
   l.Explore(Screen("free placement", {FreeNoCopy({.btnCount = 8, .rotateTri = 90})}, Unwired(),
                    {"A room with eight toys to move.", "Move the toys where you like.",
-                    "Put the teddy under the table. Put the ball on the chair. Where else can they go?"},
+                    "Move the toys. Put the teddy next to the ball. Put the car above the boat. Where else can they go?"},
                    Pictures("btn", {"teddy", "ball", "car", "doll", "kite", "drum", "boat", "book"}),
                    {Item("btnRotate", "rotate button")}));
   l.Building(BuildingScreen(

@@ -20,7 +20,7 @@ LessonSpec Lesson28() {
       {"tent", "flag", "prize", "number board"}));
   l.Game(CopyGame(
       "copy filling", {.btnNums = Range(1, 5), ._limits = Repeat(3, 10), ._ans = {2, 3, 5}}, Single(),
-      {"2 ducks and 3 ducks; _ + _ = _.", "Write the sentence.", "A little warm-up: two ducks and three ducks."},
+      {"2 ducks and 3 ducks; _ + _ = _.", "Write the sentence.", "A little warm-up: two ducks and three ducks. Write the sentence."},
       {"2 ducks", "3 ducks", "all"}));
   l.Game(Screen("copied numbers and linking",
                 {NumCopy({.btnNums = Range(1, 20),
@@ -43,8 +43,9 @@ LessonSpec Lesson28() {
                                   Pictures("btn", {"3", "7", "6", "4", "8", "2"})})));
   l.Game(Screen(
       "numbered slot filling", {DragFillNum({.btnNums = Labels({1, 2, 3, 4}), ._ans = Labels({1, 2, 3, 4})})}, Single(),
-      {"Four prize bags with 1, 2, 3 and 4 prizes; cards 1 to 4.", "Label the bags.", "How many prizes in each bag?"},
-      Pictures("area", {"bag of 1", "bag of 2", "bag of 3", "bag of 4"})));
+      {"Four prize bags with 1, 2, 3 and 4 stars; cards 1 to 4.", "Label the bags.",
+       "How many stars are in each bag? Put the card on the bag."},
+      Pictures("area", {"bag of 1 star", "bag of 2 stars", "bag of 3 stars", "bag of 4 stars"})));
   l.Game(SharedClass(Lesson08Game5(), 8));
   l.Game(Screen("colouring with a blank colour",
                 {Color5({._btnName = "btnA",

@@ -19,6 +19,9 @@
 // command line are taken relative to the folder it was started from. See
 // docs/automation.md.
 
+#include <signal.h>
+
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -45,6 +48,15 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The signal that asked the program to quit (0 while none has).
+volatile std::sig_atomic_t g_quitSignal = 0;
+
+extern "C" void OnQuitSignal(int signal) { g_quitSignal = signal; }
+
+// Installed before main runs, so that no moment of the program's life is
+// left to the default action (which would end it without its shutdown).
+[[maybe_unused]] const bool kQuitSignalsInstalled = (InstallQuitSignals(), true);
 
 struct Options {
   bool headless = false;
@@ -170,15 +182,18 @@ struct Show {
   bool shell = false; // the home screen of the volume
   bool failedStart = false;
   std::shared_ptr<rt::Holder> holder;
-  size_t logFrom = 0;  // the debug log's length when the start began
+  mutable uint64_t logFrom = 0;  // lines of the debug log already looked at for the start line
+  mutable bool reached = false;  // the start line has been seen
 
-  void Configure(rt::Stage& stage) const {
-    if (moviePath.empty()) return;
-    if (auto r = rt::MovieJson::Read(moviePath)) {
-      stage.SetSize(r.movie->width, r.movie->height);
-      stage.SetFps(r.movie->fps);
-      stage.SetBackground(r.movie->background);
-    }
+  // Reads the movie; "" when it can be shown, else why not.
+  std::string Configure(rt::Stage& stage) const {
+    if (moviePath.empty()) return "";
+    rt::MovieJson::Result r = rt::MovieJson::Read(moviePath);
+    if (!r) return r.error.empty() ? "it cannot be read" : r.error;
+    stage.SetSize(r.movie->width, r.movie->height);
+    stage.SetFps(r.movie->fps);
+    stage.SetBackground(r.movie->background);
+    return "";
   }
   void Start(rt::Stage& stage) {
     if (moviePath.empty()) return;
@@ -190,7 +205,7 @@ struct Show {
       return;
     }
     Velunto::Common::getInstance().Reset();
-    logFrom = rt::Log::Lines().size();
+    logFrom = rt::Log::Written();
     holder->Load(moviePath, [this, &stage](rt::Clip& top) {
       auto* home = dynamic_cast<Codes::Index*>(&top);
       if (!home || start.empty()) return;
@@ -228,10 +243,11 @@ struct Show {
   bool Started() const {
     if (!holder || !holder->Content()) return false;
     if (!shell || start.empty()) return true;
-    const auto& lines = rt::Log::Lines();
-    for (size_t i = logFrom; i < lines.size(); ++i)
-      if (lines[i] == "start: " + start) return true;
-    return false;
+    if (!reached) {
+      for (const std::string& line : rt::Log::Since(logFrom)) reached = reached || line == "start: " + start;
+      logFrom = rt::Log::Written();
+    }
+    return reached;
   }
   // 0, or 1 when the movie could not be shown.
   int Check() const {
@@ -248,6 +264,28 @@ struct Show {
   }
 };
 
+// The end of a run that a signal asked to quit: exit status 0.
+int QuitOnSignal(rt::Stage* stage = nullptr) {
+  if (stage) stage->StopAllSounds();
+  rt::Log::Write("velunto: quit on signal " + std::to_string(g_quitSignal));
+  rt::Log::SetFile("");
+  return 0;
+}
+
+// Headless loops run the stage's tasks every frame: a signal makes the stage quit.
+void WatchQuitSignal(rt::Stage& stage) {
+  auto watch = std::make_shared<std::function<void()>>();
+  std::weak_ptr<std::function<void()>> weak = watch;
+  *watch = [&stage, weak] {
+    if (g_quitSignal) {
+      stage.Quit();
+      return;
+    }
+    if (auto again = weak.lock()) stage.After(stage.FrameMs() / 2, [again] { (*again)(); });
+  };
+  stage.Post([watch] { (*watch)(); });
+}
+
 // Frames until what was asked for is shown; false when it never is: the start
 // failed, the movie could not be read, or a minute of frames went by.
 bool RunUntilStarted(rt::HeadlessBackend& backend, rt::Stage& stage, const Show& show) {
@@ -263,6 +301,7 @@ bool RunUntilStarted(rt::HeadlessBackend& backend, rt::Stage& stage, const Show&
 // The exit code, with its message, of a run whose screen never started.
 int Unstarted(rt::Stage& stage, const Show& show) {
   stage.StopAllSounds();
+  if (g_quitSignal) return 0;  // asked to quit on the way: not a failure
   if (int code = show.Check()) return code;
   std::cerr << "velunto: " << (show.start.empty() ? show.moviePath : show.start) << " has not started after a minute\n";
   return 1;
@@ -299,6 +338,16 @@ int PrintItems(rt::Stage& stage, Show& show) {
 }
 
 }  // namespace
+
+void InstallQuitSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : {SIGHUP, SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+int QuitSignal() { return g_quitSignal; }
 
 int RunVelunto(int argc, char** argv, const std::function<void(rt::ClassRegistry&)>& moreClasses) {
   if (argc == 2 && std::string(argv[1]) == "catalogue") {
@@ -349,7 +398,19 @@ int RunVelunto(int argc, char** argv, const std::function<void(rt::ClassRegistry
     return 2;
   }
 
-  show.Configure(stage);
+  // A movie that cannot be shown ends the program before any window opens.
+  if (std::string why = show.Configure(stage); !why.empty()) {
+    std::string where = (appFolder / show.moviePath).lexically_normal().string();
+    if (show.shell)
+      std::cerr << "velunto: cannot read the home movie " << where << " (" << why
+                << "); make the content with ./run.sh or cmake --build build\n";
+    else
+      std::cerr << "velunto: cannot show the movie " << where << " (" << why << ")\n";
+    rt::Log::Write("velunto: cannot read " + where + ": " + why);
+    rt::Log::SetFile("");
+    return 1;
+  }
+  if (QuitSignal()) return QuitOnSignal();
 
   int code = 0;
   if (!o.headless) {
@@ -360,7 +421,9 @@ int RunVelunto(int argc, char** argv, const std::function<void(rt::ClassRegistry
     d.shotsDir = o.shots;
     d.start = [&show](rt::Stage& s) { show.Start(s); };
     d.screens = [&show] { return show.Screens(); };
+    d.stopRequested = [] { return QuitSignal() != 0; };
     code = rt::RunDesktop(stage, d);
+    if (QuitSignal()) return QuitOnSignal();
     if (code == 0) code = show.Check();
     rt::Log::SetFile("");
     return code;
@@ -369,7 +432,9 @@ int RunVelunto(int argc, char** argv, const std::function<void(rt::ClassRegistry
                  "running headless\n";
 #endif
   }
+  WatchQuitSignal(stage);
   code = o.items ? PrintItems(stage, show) : RunHeadless(stage, show, o);
+  if (QuitSignal()) return QuitOnSignal(&stage);
   rt::Log::SetFile("");
   return code;
 }

@@ -1,3 +1,6 @@
 #include "Program.h"
 
-int main(int argc, char** argv) { return RunVelunto(argc, argv); }
+int main(int argc, char** argv) {
+  InstallQuitSignals();
+  return RunVelunto(argc, argv);
+}

@@ -60,6 +60,7 @@ std::string Fixed(double v, int digits = 1) {
 }
 
 int Run(Stage& stage, const DesktopOptions& options) {
+  auto stopped = [&options] { return options.stopRequested && options.stopRequested(); };
   std::vector<ScriptCommand> commands;
   if (!options.script.empty() && !ReadScriptFile(options.script, commands)) return 2;
 
@@ -70,10 +71,13 @@ int Run(Stage& stage, const DesktopOptions& options) {
     return 1;
   }
   Log::Write("desktop: " + window.Describe());
+  if (stopped()) return 0;
+  window.Show();
+  if (stopped()) return 0;
   DesktopSound sound;
   stage.SetSound(&sound);
   stage.SetFullScreen(!options.windowed);
-  if (options.start) options.start(stage);
+  if (!stopped() && options.start) options.start(stage);
 
   std::unique_ptr<ScriptRunner> runner;
   if (!options.script.empty()) {
@@ -104,7 +108,7 @@ int Run(Stage& stage, const DesktopOptions& options) {
   const double startCpu = CpuMs(), startWall = NowMs();
   double last = NowMs(), next = last;
   uint64_t frames = 0;
-  while (!quit) {
+  while (!quit && !stopped()) {
     // Sleep until the next frame is due, waking for input and sound reports.
     double wait = next - NowMs();
     SDL_Event e;
@@ -118,7 +122,7 @@ int Run(Stage& stage, const DesktopOptions& options) {
       got = SDL_PollEvent(&e) != 0;
     }
     sound.Pump();
-    if (quit || stage.QuitRequested()) break;
+    if (quit || stopped() || stage.QuitRequested()) break;
     double now = NowMs();
     if (now < next - 0.5) continue;
 
@@ -160,9 +164,11 @@ int RunDesktop(Stage& stage, const DesktopOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   // A full-screen window stays up when another window takes the focus.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  // SDL turns SIGINT and SIGTERM into a quit event (the default; stated here
-  // because the clean shutdown depends on it).
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+  // The program's own handlers answer SIGHUP, SIGTERM and SIGINT (see
+  // DesktopOptions::stopRequested). Without them SDL turns SIGINT and SIGTERM
+  // into a quit event.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.stopRequested ? "1" : "0");
+  if (options.stopRequested && options.stopRequested()) return 0;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "velunto: cannot start the display: " << SDL_GetError() << "\n";
     Log::Write(std::string("desktop: cannot start the display: ") + SDL_GetError());

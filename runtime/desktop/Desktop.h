@@ -19,6 +19,10 @@ struct DesktopOptions {
   // The loaded screens, front-most first, where the script looks for its
   // targets and which `items` describes (empty: the whole stage).
   std::function<std::vector<Clip*>()> screens;
+  // Asked before each step of the start-up and on every turn of the loop
+  // (at least once a frame); true ends the run as closing the window does.
+  // The program answers it from a flag that its signal handlers set.
+  std::function<bool()> stopRequested;
 };
 
 // Shows the stage in a real window with mouse, touch and the audio device,

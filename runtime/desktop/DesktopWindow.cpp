@@ -22,7 +22,7 @@ DesktopWindow::DesktopWindow(Stage& stage, bool windowed)
     mode.w = static_cast<int>(stage.Width());
     mode.h = static_cast<int>(stage.Height());
   }
-  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   int x, y, w, h;
   if (fullScreen_) {
     // Created at the desktop's size at the origin: without a window manager
@@ -68,6 +68,12 @@ DesktopWindow::DesktopWindow(Stage& stage, bool windowed)
     error_ = std::string("cannot draw into the window: ") + SDL_GetError();
     return;
   }
+  Layout();
+}
+
+void DesktopWindow::Show() {
+  if (!window_) return;
+  SDL_ShowWindow(window_);
   Layout();
 }
 

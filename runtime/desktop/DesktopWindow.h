@@ -28,7 +28,10 @@ class Stage;
 // renderer named in SDL_RENDER_DRIVER is used as asked.
 class DesktopWindow {
  public:
-  // Full screen on the desktop's resolution, or a resizable window.
+  // Full screen on the desktop's resolution, or a resizable window. It is
+  // made hidden, so that a program that quits before Show never maps it
+  // (unmapping a full-screen window costs a tenth of a second without a
+  // window manager).
   DesktopWindow(Stage& stage, bool windowed);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
@@ -39,6 +42,8 @@ class DesktopWindow {
   const Viewport& View() const { return view_; }
   Uint32 Id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
   std::string Describe() const;
+  // Puts the window on the screen.
+  void Show();
 
   // Applies the program's full-screen request when it differs from the
   // window's state. A window opened with `windowed` stays a window.

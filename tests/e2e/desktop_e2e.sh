@@ -231,4 +231,70 @@ shot_pixel() {
 [ "$(shot_pixel "$WORK/shots/after.png" 280 280)" = "$GREEN" ] || fail "the second screenshot does not show green"
 [ "$(shot_pixel "$WORK/shots/after.png" 800 600)" = "$GREY" ] || fail "the second screenshot lost the background"
 echo "ok: the script's click, and screenshots equal to the window"
+
+# Quitting on a signal: SIGHUP, SIGTERM and SIGINT, each at start-up (as soon
+# as the program has its handlers), on the home screen and while a spoken
+# sound plays; every run ends with status 0 within 0.3 s of the signal. A
+# sanitizer build checks for leaks at exit, which takes longer: there the
+# figures are only printed.
+echo "-- quitting on signals"
+LIMIT_MS=300
+[ -n "$ASAN_LIB" ] && LIMIT_MS=5000
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+# The program's state letter, "" once it has been reaped or is gone.
+state() { [ -r "/proc/$APP_PID/stat" ] && sed 's/.*) \(.\).*/\1/' "/proc/$APP_PID/stat" 2>/dev/null; }
+# Waits until the program catches HUP, INT and TERM (bits 1, 2 and 15 of SigCgt).
+wait_handlers() {
+  local mask
+  for _ in $(seq 2000); do
+    mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$APP_PID/status" 2>/dev/null)
+    if [ -n "$mask" ] && [ $(( 0x$mask & 0x4003 )) = $(( 0x4003 )) ]; then return 0; fi
+    [ -z "$(state)" ] && fail "the program ended before it caught the signals"
+    sleep 0.001
+  done
+  fail "the program does not catch HUP, INT and TERM"
+}
+wait_log() {
+  for _ in $(seq 300); do
+    grep -qF "$1" "$WORK/debug.log" 2>/dev/null && return 0
+    [ -z "$(state)" ] && fail "the program ended while waiting for '$1'"
+    sleep 0.05
+  done
+  fail "no log line '$1'"
+}
+# Sends the signal and checks the exit: status 0 within the limit.
+quit_on() {
+  local signal=$1 moment=$2 t0 ms status
+  t0=$(now_ms)
+  kill -"$signal" "$APP_PID"
+  while [ -n "$(state)" ] && [ "$(state)" != Z ]; do
+    [ $(( $(now_ms) - t0 )) -gt 10000 ] && fail "SIG$signal $moment: still running after 10 s"
+    sleep 0.002
+  done
+  ms=$(( $(now_ms) - t0 ))
+  wait "$APP_PID"
+  status=$?
+  APP_PID=""
+  echo "SIG$signal $moment: status $status after $ms ms"
+  [ "$status" = 0 ] || fail "SIG$signal $moment: exit status $status"
+  [ "$ms" -le "$LIMIT_MS" ] || fail "SIG$signal $moment: quitting took $ms ms"
+}
+HOME_MOVIE="$(dirname "$PROGRAM")/Index.vmv"
+for signal in HUP TERM INT; do
+  launch --movie "$MOVIE" --log "$WORK/debug.log"
+  wait_handlers
+  quit_on "$signal" "at start-up"
+  if [ -f "$HOME_MOVIE" ]; then
+    launch --log "$WORK/debug.log"
+    wait_log "first frame presented"
+    quit_on "$signal" "on the home screen"
+    launch --start lession5/caidan --log "$WORK/debug.log"
+    wait_log "start: lession5/caidan"
+    wait_log "Caidan_Intro.mp3"
+    quit_on "$signal" "while the menu's introduction plays"
+    grep -q "quit on signal" "$WORK/debug.log" || fail "the quit is not logged"
+  fi
+done
+[ -f "$HOME_MOVIE" ] || echo "(no $HOME_MOVIE: the home screen runs were skipped)"
+echo "ok: HUP, TERM and INT quit with status 0 within $LIMIT_MS ms"
 echo "PASS"

@@ -1072,6 +1072,13 @@ class Placer {
       return;
     }
     if (n == 1) return Draw(p.parts[0], in);
+    if (p.join == " and ") {
+      // Three groups or more (the coins of a purse): each in a cell of a grid.
+      const std::vector<vocab::Cell> cells = vocab::CountCells(static_cast<int>(n), catalogue::Arrangement::Row, in);
+      for (size_t i = 0; i < n && i < cells.size(); ++i)
+        Draw(p.parts[i], {cells[i].cx - cells[i].side / 2, cells[i].cy - cells[i].side / 2, cells[i].side, cells[i].side});
+      return;
+    }
     // A sentence: its terms along the card, each as wide as its characters
     // need, the numerals and signs all of one size.
     auto textOf = [](const catalogue::Picture& t) {

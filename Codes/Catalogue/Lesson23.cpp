@@ -32,11 +32,13 @@ LessonSpec Lesson23() {
       {DragFillNum({.btnNums = Labels(Range(1, 20)), ._ans = Labels({3, 7, 14, 18})}),
        DragFill({.btnName = "Btn", .areaName = "area", ._ans = {1, 0, 3, 2}, ._btnCount = -1})},
       AllOf({Call(0), Call(1)}),
-      {"Four toys, each with a price box; four coin purses.", "Put the price on each toy and the purse that pays it.",
-       "How much is each toy? Put its price. Then give it the purse with the right coins."},
-      Concat<ItemSpec>({Pictures("area", {"ball", "kite", "car", "doll"}),
-                        Pictures("Btn", {"purse with 5 and 1 and 1", "purse with 1, 1 and 1",
-                                         "purse with 10, 5, 1, 1 and 1", "purse with 10 and 1, 1, 1, 1"})})));
+      {"Four toys, each with its price and a price box; four coin purses.",
+       "Put the price on each toy and the purse that pays it.",
+       "Read the price of each toy. Put the same number on it. Then count the coins and give each toy its purse."},
+      Concat<ItemSpec>({Pictures("area", {"ball 3", "kite 7", "car 14", "doll 18"}),
+                        Pictures("Btn", {"purse of 5 coin, 1 coin and 1 coin", "purse of 1 coin, 1 coin and 1 coin",
+                                         "purse of 10 coin, 5 coin, 1 coin, 1 coin and 1 coin",
+                                         "purse of 10 coin, 1 coin, 1 coin, 1 coin and 1 coin"})})));
   l.Game(Screen("numbered slot filling",
                 {DragFillNum({.btnNums = Labels({1, 5, 10, 5, 1}), ._ans = Labels({10, 5, 1})})}, Single(),
                 {"Three coins drawn big; cards 1, 5 and 10.", "Name each coin.", "What number is on each coin?"},
@@ -45,7 +47,8 @@ LessonSpec Lesson23() {
       "linking after a colour click", {LinkSingle4({.answer = Pairs(8)})}, Single(),
       {"Four purses and four price tags.", "Join each purse to the tag it pays.",
        "Touch the pencil first. Then join each purse to its price."},
-      Pictures("btn", {"5 and 1", "price 6", "10 and 5", "price 15", "5 and 5", "price 10", "10 and 1", "price 11"})));
+      Pictures("btn", {"5 coin and 1 coin", "price 6", "10 coin and 5 coin", "price 15", "5 coin and 5 coin",
+                                 "price 10", "10 coin and 1 coin", "price 11"})));
   l.Game(
       CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(4, 10), ._ans = {5, 1, 1, 7}}, Single(),
                {"A 5 coin and two 1 coins; _ + _ + _ = _.", "How much money?", "Add up the coins. How much is there?"},
@@ -54,7 +57,8 @@ LessonSpec Lesson23() {
                 {SwitchV2({._btnDefaultFrame = 2, ._btnJumpFrame = 1, ._ans = {1, 2, 1, 2, 2}})}, Single(),
                 {"Five piles of coins; two of them make 10.", "Circle the piles that make 10.",
                  "Touch the pencil. Circle every pile that makes ten."},
-                Pictures("btn", {"5 and 5", "5 and 1", "10", "5, 1 and 1", "1 and 1"})));
+                Pictures("btn", {"5 coin and 5 coin", "5 coin and 1 coin", "10 coin", "5 coin, 1 coin and 1 coin",
+                                 "1 coin and 1 coin"})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(2, 10), ._limits = Repeat(3, 9), ._ans = {5, 5, 10}}, Single(),
                   {"Two 5 coins; _ + _ = _.", "How much are two fives?", "Two five coins. How much money is that?"},
                   {"5 coin", "5 coin", "all"}));

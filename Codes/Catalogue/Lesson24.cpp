@@ -34,13 +34,15 @@ LessonSpec Lesson24() {
              {"Four price tags to fill; a basket and a bag to put on two shelves.",
               "Fill the prices, then put the basket and the bag in their places.",
               "Read the coins under each toy and write its price. Then tidy the basket and the bag."},
-             Concat<ItemSpec>({Pictures("area", {"10, 1, 1, 1", "10, 1, 1, 1, 1", "10, 5, 1, 1, 1", "10 and 10"}),
+             Concat<ItemSpec>({Pictures("area", {"10 coin, 1 coin, 1 coin and 1 coin", "10 coin, 1 coin, 1 coin, 1 coin and 1 coin",
+                                                 "10 coin, 5 coin, 1 coin, 1 coin and 1 coin", "10 coin and 10 coin"}),
                                Pictures("Btn", {"basket", "bag"}), Pictures("Area", {"basket shelf", "bag shelf"})})));
   l.Game(Screen("numbered slot filling",
                 {DragFillNum({.btnNums = Labels({6, 8, 9, 12, 15}), ._ans = Labels({9, 15, 6, 12})})}, Single(),
                 {"Four toys with coins beside them; price cards 6, 8, 9, 12, 15.", "Put the price on each toy.",
                  "Count the coins beside each toy. Put its price."},
-                Pictures("area", {"5, 1, 1, 1, 1", "10 and 5", "5 and 1", "10, 1 and 1"})));
+                Pictures("area", {"5 coin, 1 coin, 1 coin, 1 coin and 1 coin", "10 coin and 5 coin", "5 coin and 1 coin",
+                                  "10 coin, 1 coin and 1 coin"})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(15, 10), ._ans = {3, 5, 8, 10}}, Single(),
                   {"A sweet, a pencil, a cup and a book, each with coins.", "Write each price.",
                    "How many coins for each thing? Write its price."},

@@ -209,8 +209,14 @@ std::string Core(const Picture& p) {
     }
     case K::Card: {
       std::string out;
+      // Three groups or more: "5 coin, 1 coin and 1 coin".
+      const bool list = p.join == " and " && p.parts.size() > 2;
       for (size_t i = 0; i < p.parts.size(); ++i) {
         const Picture& part = p.parts[i];
+        if (list) {
+          out += (i == 0 ? "" : i + 1 == p.parts.size() ? " and " : ", ") + Describe(part);
+          continue;
+        }
         // Signs between numbers read as their symbols.
         const bool symbol = part.kind == K::Sign && part.sign != 0;
         out += (i ? p.join : "") + (symbol ? std::string(1, part.sign) : Describe(part));
@@ -275,12 +281,48 @@ std::optional<Picture> ParseGroup(const std::vector<std::string>& w) {
     }
     return std::nullopt;
   }
+  if (w.size() == 2 && w[1] == "coin")
+    if (auto n = Number(w[0])) return Coin(*n);
   if (w.size() == 2) {
     auto n = Number(w[0]);
     const Thing* t = FindThing(w[1]);
     if (n && t && *n > 0) return Many(*n, t->name);
   }
   return std::nullopt;
+}
+
+// Groups side by side: "4 and 4", "5 coin, 1 coin and 1 coin" (commas
+// between all but the last two, "and" before the last).
+std::optional<std::vector<Picture>> ParseGroups(const std::vector<std::string>& w) {
+  std::vector<std::vector<std::string>> chunks(1);
+  bool anded = false;
+  for (const std::string& word : w) {
+    if (anded && (word == "and" || word.back() == ',')) return std::nullopt;
+    if (word == "and") {
+      anded = true;
+      chunks.emplace_back();
+    } else if (word.size() > 1 && word.back() == ',') {
+      chunks.back().push_back(word.substr(0, word.size() - 1));
+      chunks.emplace_back();
+    } else {
+      chunks.back().push_back(word);
+    }
+  }
+  if (!anded) return std::nullopt;
+  std::vector<Picture> groups;
+  for (const auto& c : chunks) {
+    auto g = ParseGroup(c);
+    if (!g || !g->numbered) return std::nullopt;
+    groups.push_back(*g);
+  }
+  return groups;
+}
+
+Picture GroupsCard(std::vector<Picture> groups) {
+  if (groups.size() == 2) return TwoGroups(groups[0], groups[1]);
+  Picture p = TwoGroups(groups[0], groups[1]);
+  p.parts = std::move(groups);
+  return p;
 }
 
 // "3 + 12", "10 + _ = 14": numbers (or "_") between signs.
@@ -342,6 +384,7 @@ Picture ParseWords(const std::string& text) {
     if ((from == 2) == !h->joiner.empty()) {
       std::vector<std::string> rest(w.begin() + static_cast<long>(from), w.end());
       if (auto g = ParseGroup(rest)) return Holding(h->name, *g);
+      if (auto gs = ParseGroups(rest)) return Holding(h->name, GroupsCard(*gs));
     }
   }
   // A label, then a numeral, a sign, two groups or a sentence.
@@ -367,15 +410,12 @@ Picture ParseWords(const std::string& text) {
       return Labelled(card, label);
     }
   }
-  auto and_ = std::find(rest.begin(), rest.end(), "and");
-  if (and_ != rest.end()) {
-    auto a = ParseGroup({rest.begin(), and_});
-    auto b = ParseGroup({and_ + 1, rest.end()});
-    if (a && b && a->numbered && b->numbered) {
-      if (label == "domino") a->arrangement = b->arrangement = Arrangement::Dice;
-      return Labelled(TwoGroups(*a, *b), label);
-    }
-    return Words(text);
+  if (std::find(rest.begin(), rest.end(), "and") != rest.end()) {
+    auto groups = ParseGroups(rest);
+    if (!groups) return Words(text);
+    if (label == "domino")
+      for (Picture& g : *groups) g.arrangement = Arrangement::Dice;
+    return Labelled(GroupsCard(*groups), label);
   }
   if (auto s = ParseSentence(rest)) return Labelled(*s, label);
   // A bare "ten" names a place, not a box of ten.
@@ -464,7 +504,7 @@ std::optional<int> Quantity(const Picture& p) {
       }
       int total = 0;
       for (const Picture& part : p.parts) {
-        auto q = part.kind == K::Things ? Quantity(part) : std::nullopt;
+        auto q = part.kind == K::Things || part.kind == K::Token ? Quantity(part) : std::nullopt;
         if (!q) return std::nullopt;
         total += *q;
       }

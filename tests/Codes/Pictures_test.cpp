@@ -306,6 +306,9 @@ TEST(Pictures, LessonWordsReadAsData) {
       {"basket 11", K::Numeral, 11},
       {"ten beads and 1 bead", K::Card, 11},
       {"ten and 3 sticks", K::Card, 13},
+      {"5 coin and 5 coin", K::Card, 10},
+      {"10 coin, 1 coin and 1 coin", K::Card, 12},
+      {"purse of 5 coin, 1 coin and 1 coin", K::Container, 7},
       {"5", K::Numeral, 5},
       {"number tile showing >", K::Sign, std::nullopt},
       {"sign", K::Sign, std::nullopt},
@@ -324,6 +327,8 @@ TEST(Pictures, LessonWordsReadAsData) {
       {"ten", K::Text, std::nullopt},
       {"ten frame", K::Text, std::nullopt},
       {"ten bead and 1 bead", K::Text, std::nullopt},
+      {"5 coin, 1 coin, 1 coin", K::Text, std::nullopt},
+      {"5 coin and 1 coin and 1 coin", K::Text, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.words);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "HeadlessChannel.h"
+#include "Log.h"
 #include "Mp3Info.h"
 
 namespace rt {
@@ -19,12 +20,14 @@ std::optional<double> HeadlessSound::LengthMs(const std::string& path) {
   if (it == lengths_.end()) {
     std::optional<double> ms;
     if (auto info = Mp3Info::Read(path)) ms = info->DurationMs();
+    else Log::Write("sound: cannot play " + path + ": missing, unreadable or not an MP3 file");
     it = lengths_.emplace(path, ms).first;
   }
   return it->second;
 }
 
 std::shared_ptr<Channel> HeadlessSound::Play(const std::string& path) {
+  if (played_.size() >= 2 * kPlayedWindow) played_.erase(played_.begin(), played_.end() - static_cast<long>(kPlayedWindow));
   played_.push_back(path);
   auto channel = std::make_shared<HeadlessChannel>();
   if (auto ms = LengthMs(path)) {

@@ -16,7 +16,8 @@ class Stage;
 // Sound output for runs without an audio device. Nothing is heard; a channel
 // plays for the file's real length in the stage's (virtual) time and then
 // reports its end on the loop. A file that cannot be read gives a channel
-// that plays nothing and never completes.
+// that plays nothing and never completes, and one line in the debug log the
+// first time.
 //
 // Destroy the sound system before its stage. Channels may outlive both: once
 // the sound system is gone they no longer report anything.
@@ -30,7 +31,9 @@ class HeadlessSound : public SoundSystem {
   std::shared_ptr<Channel> Play(const std::string& path) override;
   void StopAll() override;
 
-  // Every path asked for, in order (readable or not).
+  // The paths asked for, in order (readable or not): the latest
+  // kPlayedWindow at least, 2 x kPlayedWindow at most.
+  static constexpr size_t kPlayedWindow = 1000;
   const std::vector<std::string>& Played() const { return played_; }
   // Channels still playing.
   int Playing() const;

@@ -77,8 +77,7 @@ DesktopSound::~DesktopSound() {
     if (auto c = s.channel.lock()) c->Dropped();
   for (auto& w : ended_)
     if (auto c = w.lock()) c->Dropped();
-  for (auto& [path, chunk] : chunks_)
-    if (chunk) Mix_FreeChunk(chunk);
+  for (auto& [path, cached] : chunks_) Mix_FreeChunk(cached.chunk);
   if (open_) Mix_CloseAudio();
   Mix_Quit();
   if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -86,13 +85,36 @@ DesktopSound::~DesktopSound() {
 }
 
 Mix_Chunk* DesktopSound::Load(const std::string& path) {
-  auto it = chunks_.find(path);
-  if (it != chunks_.end()) return it->second;
+  if (auto it = chunks_.find(path); it != chunks_.end()) {
+    it->second.lastUse = ++uses_;
+    return it->second.chunk;
+  }
+  if (unreadable_.count(path)) return nullptr;
   // Decodes the whole file now: a few milliseconds for a spoken sentence.
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) Log::Write("sound: cannot play " + path + ": " + SDL_GetError());
-  chunks_.emplace(path, chunk);
+  if (!chunk) {
+    Log::Write("sound: cannot play " + path + ": " + SDL_GetError());
+    unreadable_.insert(path);
+    return nullptr;
+  }
+  chunks_[path] = {chunk, ++uses_};
+  cachedBytes_ += chunk->alen;
   return chunk;
+}
+
+void DesktopSound::Trim() {
+  while (cachedBytes_ > kCacheBytes) {
+    auto oldest = chunks_.end();
+    for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+      bool playing = false;
+      for (int i = 0; i < kChannels && !playing; ++i) playing = Mix_Playing(i) && Mix_GetChunk(i) == it->second.chunk;
+      if (!playing && (oldest == chunks_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
+    }
+    if (oldest == chunks_.end()) return;  // everything held is playing
+    cachedBytes_ -= oldest->second.chunk->alen;
+    Mix_FreeChunk(oldest->second.chunk);
+    chunks_.erase(oldest);
+  }
 }
 
 int DesktopSound::FreeChannel() {
@@ -125,6 +147,7 @@ std::shared_ptr<Channel> DesktopSound::Play(const std::string& path) {
   }
   slots_[i] = {channel, generation};
   channel->Started(i, generation);
+  Trim();
   return channel;
 }
 

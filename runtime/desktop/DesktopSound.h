@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/Sound.h"
@@ -17,7 +18,11 @@ class DesktopChannel;
 
 // The program's sound output on the audio device, through SDL2_mixer.
 //
-// Sounds are decoded whole on first use and kept by path. Each plays on a
+// Sounds are decoded whole on first use and kept by path in a cache of at
+// most kCacheBytes of decoded samples: when it is over, the sounds used
+// longest ago that no mixer channel plays are freed (a spoken lesson sound is
+// decoded again, in a few milliseconds, when it is next played). A file that
+// cannot be decoded is logged once and remembered as such. Each plays on a
 // free mixer channel. When a sound ends by itself the mixer tells us on its
 // audio thread; we only post an SDL event there, and the end is reported on
 // the main loop (HandleEvent). A sound we stop never reports: SDL_mixer calls
@@ -35,6 +40,7 @@ class DesktopChannel;
 class DesktopSound : public SoundSystem {
  public:
   static constexpr int kChannels = 32;
+  static constexpr size_t kCacheBytes = 8u << 20;
 
   DesktopSound();
   ~DesktopSound() override;
@@ -53,6 +59,9 @@ class DesktopSound : public SoundSystem {
   bool Open() const { return open_; }        // an audio device (maybe the dummy one) is open
   bool CanPlayMp3() const { return mp3_; }   // and MP3 files decode
   const std::string& Driver() const { return driver_; }
+  // Decoded sounds held, and their bytes.
+  size_t CachedSounds() const { return chunks_.size(); }
+  size_t CachedBytes() const { return cachedBytes_; }
 
  private:
   friend class DesktopChannel;
@@ -60,7 +69,13 @@ class DesktopSound : public SoundSystem {
     std::weak_ptr<DesktopChannel> channel;
     uint32_t generation = 0;
   };
+  struct Cached {
+    Mix_Chunk* chunk = nullptr;
+    uint64_t lastUse = 0;
+  };
   Mix_Chunk* Load(const std::string& path);
+  // Frees the sounds used longest ago, not playing, while over kCacheBytes.
+  void Trim();
   int FreeChannel();
   void Finished(int channel, uint32_t generation);
   void StopChannel(DesktopChannel& c);
@@ -70,7 +85,10 @@ class DesktopSound : public SoundSystem {
   bool audioInit_ = false;
   std::string driver_;
   std::shared_ptr<DesktopSound*> self_;  // channels reach the system through this, or learn it is gone
-  std::unordered_map<std::string, Mix_Chunk*> chunks_;
+  std::unordered_map<std::string, Cached> chunks_;
+  std::unordered_set<std::string> unreadable_;  // logged once each
+  size_t cachedBytes_ = 0;
+  uint64_t uses_ = 0;
   std::vector<Slot> slots_;
   std::vector<std::weak_ptr<DesktopChannel>> ended_;
 };

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -168,6 +169,39 @@ TEST_F(DesktopSoundTest, UnreadableFilePlaysNothingAndNeverReports) {
     EXPECT_EQ(done, 0);
   }
   EXPECT_FALSE(Log::Lines().empty());
+}
+
+TEST_F(DesktopSoundTest, AnUnreadableFileIsLoggedOnce) {
+  const std::string missing = kData + "/missing.mp3";
+  for (int i = 0; i < 3; ++i) sound->Play(missing);
+  int lines = 0;
+  for (const std::string& l : Log::Lines()) lines += l.find(missing) != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+TEST_F(DesktopSoundTest, DecodedSoundsStayWithinTheCacheAndOneThatPlaysIsKept) {
+  // Sixty different files of a second each: about 10 MiB decoded.
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "velunto-sound-cache";
+  std::filesystem::create_directories(dir);
+  std::vector<std::string> files;
+  for (int i = 0; i < 60; ++i) {
+    files.push_back((dir / ("s" + std::to_string(i) + ".mp3")).string());
+    std::filesystem::copy_file(kLong, files.back(), std::filesystem::copy_options::overwrite_existing);
+  }
+  int done = 0;
+  auto first = Counted(files[0], done);
+  size_t most = 0;
+  for (size_t i = 1; i < files.size(); ++i) {
+    sound->Play(files[i])->Stop();
+    most = std::max(most, sound->CachedBytes());
+  }
+  const size_t oneSound = sound->CachedBytes() / sound->CachedSounds();
+  EXPECT_LE(most, DesktopSound::kCacheBytes + oneSound);
+  EXPECT_LT(sound->CachedSounds(), files.size());
+  EXPECT_TRUE(first->Playing()) << "the first sound, the oldest, still plays";
+  Loop(3s, [&] { return done > 0; });
+  EXPECT_EQ(done, 1) << "and ends as it would have";
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(DesktopSoundTest, ChannelOutlivingTheSystemCanStillBeStopped) {

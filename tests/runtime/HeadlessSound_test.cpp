@@ -1,4 +1,5 @@
 #include "runtime/HeadlessSound.h"
+#include "runtime/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,7 @@ TEST_F(HeadlessSoundTest, StopAllStopsEveryChannel) {
 }
 
 TEST_F(HeadlessSoundTest, UnreadableFilePlaysNothingAndNeverReports) {
+  Log::Clear();
   for (const char* f : {"no-such.mp3", "README.md"}) {
     SCOPED_TRACE(f);
     std::shared_ptr<Channel> ch;
@@ -98,6 +100,13 @@ TEST_F(HeadlessSoundTest, UnreadableFilePlaysNothingAndNeverReports) {
     ch->Stop();
   }
   EXPECT_EQ(sound.Played(), (std::vector<std::string>{Fixture("no-such.mp3"), Fixture("README.md")}));
+  // Each is logged the first time only.
+  for (const char* f : {"no-such.mp3", "README.md"}) sound.Play(Fixture(f));
+  for (const char* f : {"no-such.mp3", "README.md"}) {
+    int lines = 0;
+    for (const std::string& l : Log::Lines()) lines += l.find(Fixture(f)) != std::string::npos;
+    EXPECT_EQ(lines, 1) << f;
+  }
 }
 
 TEST_F(HeadlessSoundTest, ChannelOutlivingItsSoundSystemStaysSilent) {

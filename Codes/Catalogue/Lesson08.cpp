@@ -72,8 +72,9 @@ LessonSpec Lesson08() {
           {Call(0)}),
       {"Four sentences _ + _ = _ with the pictures 12 and 6, 10 and 4, 11 and 6, 10 and 3.",
        "Write each sentence; the parts may come in either order.",
-       "Write the sentence for each picture. You can start with either part."},
-      Pictures("area", {"part", "part", "sum", "part", "part", "sum", "part", "part", "sum", "part", "part", "sum"})));
+       "Count the two groups in each picture. Write the sentence. You can start with either group."},
+      Pictures("area", {"12 shells", "6 shells", "sum", "10 fish", "4 fish", "sum", "11 apples", "6 apples", "sum",
+                        "10 cars", "3 cars", "sum"})));
   l.Game(Screen("slot filling", {DragFill({._ans = Range(0, 3)})}, Single(),
                 {"Four sums and four balloons with 15, 17, 19 and 16.", "Tie each balloon to its sum.",
                  "Work out each sum. Tie the balloon with the answer to it."},

@@ -75,8 +75,10 @@ LessonSpec Lesson14() {
       "copy filling", {NumCopy({.btnNums = Range(1, 20), ._limits = Repeat(12, 20), ._ans = Range(1, 12)})},
       Own("fixed pairs in either order", {{"sentences", {{9, 5, 14}, {5, 8, 13}, {7, 8, 15}, {5, 6, 11}}}}, {Call(0)}),
       {"Four pictures with two groups each: 9 and 5, 5 and 8, 7 and 8, 5 and 6.",
-       "Write the sentences; either part may come first.", "Write the sentence for each picture."},
-      Pictures("area", {"part", "part", "sum", "part", "part", "sum", "part", "part", "sum", "part", "part", "sum"})));
+       "Write the sentences; either part may come first.",
+       "Count the two groups in each picture. Write the sentence. Either group may come first."},
+      Pictures("area", {"9 balls", "5 balls", "sum", "5 ducks", "8 ducks", "sum", "7 birds", "8 birds", "sum", "5 cats",
+                        "6 cats", "sum"})));
   l.Game(Screen("slot filling", {DragFill2({._ans = Range(0, 2)})}, Single(),
                 {"Three sums 4 + 9, 8 + 6, 5 + 7 and three cards 9 + 4, 6 + 8, 7 + 5.",
                  "Put each card beside its swapped partner.", "Find the sum with the same parts swapped round."},

@@ -28,7 +28,7 @@ LessonSpec Lesson16() {
                   AnyOf(0, "Check", Exchanges({3, 3, 6, 3, 4, 7}, {{{3, 4}}})),
                   {"3 + 3 ladybirds, then 3 + 4 ladybirds.", "Write the double and the near double.",
                    "Three and three is a double. Three and four is one more."},
-                  {"3", "3", "double", "part", "part", "one more"}));
+                  {"3 ladybirds", "3 ladybirds", "double", "3 ladybirds", "4 ladybirds", "one more"}));
   l.Game(Screen("numbers, colouring and switching",
                 {DragFillNum({.btnNums = Labels({6, 8}), ._ans = Labels({6, 8})}),
                  Color2({._btnName = "btnA", .btnCount = 4, ._colors = {0xFF0000, 0x0000FF}, ._ans = Ints{0, 0, 1, 1}}),
@@ -54,8 +54,9 @@ LessonSpec Lesson16() {
       Own("fixed pairs in either order", {{"sentences", {{9, 8, 17}, {11, 3, 14}, {12, 4, 16}, {7, 11, 18}}}},
           {Call(0)}),
       {"Four pictures: 9 and 8 cars, 11 and 3 cars, 12 and 4 cars, 7 and 11 cars.",
-       "Write the sentences; the parts may come either way.", "Write the adding sentence for each picture."},
-      Pictures("area", {"part", "part", "sum", "part", "part", "sum", "part", "part", "sum", "part", "part", "sum"})));
+       "Write the sentences; the parts may come either way.", "Count the cars in each picture. Write the adding sentence."},
+      Pictures("area", {"9 cars", "8 cars", "sum", "11 cars", "3 cars", "sum", "12 cars", "4 cars", "sum", "7 cars",
+                        "11 cars", "sum"})));
   l.Game(DrawingGame({"A drawing board with a butterfly's left wing of 5 spots.", "Draw the other wing as a double.",
                       "Draw the same spots on the other wing. Five and five make ten!"}));
   l.Game(Screen("numbered slot filling", {DragFillNum({.btnNums = Labels({1, 2, 3, 4}), ._ans = Labels({1, 2, 3, 4})})},

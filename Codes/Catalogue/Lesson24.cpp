@@ -45,8 +45,8 @@ LessonSpec Lesson24() {
                                   "10 coin, 1 coin and 1 coin"})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(15, 10), ._ans = {3, 5, 8, 10}}, Single(),
                   {"A sweet, a pencil, a cup and a book, each with coins.", "Write each price.",
-                   "How many coins for each thing? Write its price."},
-                  {"sweet", "pencil", "cup", "book"}));
+                   "Count the coins for each thing. Write its price."},
+                  {"3 coins", "5 coins", "8 coins", "10 coins"}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(6, 10), ._ans = {9, 1}}, Single(),
                   {"A toy costs 9; we pay 10. Price _ and change _.", "Write the price and the change.",
                    "The toy costs nine. We pay ten. How much do we get back?"},

@@ -50,6 +50,13 @@ export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 build_and_test "sanitize" "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVELUNTO_SANITIZE=ON -DVELUNTO_BENCH=OFF
 
+# A minute of fuzzing the movie reader, seeded with the generated movies
+# (clang with libFuzzer, in a tree of its own).
+if [[ -f "$(clang++ --print-runtime-dir 2>/dev/null)/libclang_rt.fuzzer-x86_64.a" ]]; then
+  echo "== fuzz: the movie reader for 60 s"
+  "$root/tests/fuzz/run.sh" "$root/build-fuzz" 60 "$root/build" || failed=1
+fi
+
 if ((failed)); then
   echo "== FAILED"
   exit 1

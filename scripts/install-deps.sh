@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-dev
   espeak-ng lame sox
   festival festvox-us-slt-hts
   xvfb xdotool imagemagick x11-utils

@@ -845,6 +845,14 @@ json WriteKind(const KindData& k) {
   return o;
 }
 
+// The JSON library's message without its "[json.exception.parse_error.101] "
+// tag.
+std::string Untagged(const json::exception& e) {
+  std::string what = e.what();
+  size_t tag = what.find("] ");
+  return tag == std::string::npos ? what : what.substr(tag + 2);
+}
+
 // Builds the document from the parser's events, so that it knows where in
 // the document each value goes: a number too large for a double or a field
 // given twice is reported with its place, as the checks report theirs, and
@@ -873,10 +881,7 @@ class Builder : public nlohmann::json_sax<json> {
   }
   bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& e) override {
     if (e.id == 406) return Refuse(Place(), "number " + token + " is too large");
-    // Drop the library's "[json.exception.parse_error.101] " tag.
-    std::string what = e.what();
-    size_t tag = what.find("] ");
-    error = "not valid JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2));
+    error = "not valid JSON: " + Untagged(e);
     return false;
   }
 
@@ -947,7 +952,7 @@ MovieJson::Result MovieJson::Parse(std::string_view text) {
   try {
     if (!json::sax_parse(text.begin(), text.end(), &built) && built.error.empty()) built.error = "not valid JSON";
   } catch (const json::exception& e) {
-    built.error = std::string("not valid JSON: ") + e.what();
+    built.error = "not valid JSON: " + Untagged(e);
   }
   if (!built.error.empty()) {
     r.error = std::move(built.error);
@@ -960,7 +965,7 @@ MovieJson::Result MovieJson::Parse(std::string_view text) {
   } catch (const Fault& f) {
     r.error = f.what();
   } catch (const json::exception& e) {
-    r.error = e.what();
+    r.error = Untagged(e);
   }
   return r;
 }

@@ -38,7 +38,7 @@ LessonSpec Lesson08() {
                             Texts(29, "child, bus part or number")));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {12, 5, 17}}, Single(),
                   {"12 children on the bus, 5 at the stop; _ + _ = _.", "Write the sentence.",
-                   "Twelve on the bus and five more. Write the sentence."},
+                   "Twelve children on the bus. Five more at the stop. How many in all? Write the sentence."},
                   {"12 children", "5 children", "all"}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {11, 4, 15, 5, 12, 17}},
                   AnyOf(0, "Check", Exchanges({11, 4, 15, 5, 12, 17}, {{{0, 1}}, {{3, 4}}})),

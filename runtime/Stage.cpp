@@ -219,6 +219,9 @@ void Stage::PointerUp(double x, double y) {
 }
 
 ListenerId Stage::OnPointer(const std::string& type, const Item& owner, std::function<void(PointerEvent&)> fn) {
+  // Handlers whose owner is gone are dropped here too, so that screens opened
+  // and closed without a pointer event in between leave nothing behind.
+  std::erase_if(windowListeners_, [](const WindowListener& l) { return l.owner.expired(); });
   ListenerId id = nextListener_++;
   windowListeners_.push_back({id, type, owner.weak_from_this(), std::move(fn)});
   return id;

@@ -195,6 +195,22 @@ TEST_F(StageTest, PaintedShapeAndBoundingBoxThroughRotatedScaledParent) {
   EXPECT_FALSE(ring->HitTestObject(*far));
 }
 
+// Screens opened and closed with no pointer event between them must not pile
+// up their handlers (and what the handlers hold).
+TEST_F(StageTest, WindowHandlersOfGoneOwnersAreDroppedWithoutPointerEvents) {
+  std::weak_ptr<int> held;
+  {
+    auto screen = Make<Clip>();
+    auto state = std::make_shared<int>(0);
+    held = state;
+    stage.OnPointer(ev::Move, *screen, [state](PointerEvent&) { ++*state; });
+  }
+  EXPECT_FALSE(held.expired()) << "nothing has looked at the handlers yet";
+  auto next = Make<Clip>();
+  stage.OnPointer(ev::Move, *next, [](PointerEvent&) {});
+  EXPECT_TRUE(held.expired()) << "adding a handler drops those of owners that are gone";
+}
+
 TEST_F(StageTest, WindowHandlersGoWithTheirOwner) {
   int moves = 0;
   {

@@ -571,6 +571,12 @@ void Robot(Brush& b) {
   b.Box(-14, 42, 12, 10, 2, kWheel);
   b.Box(14, 42, 12, 10, 2, kWheel);
 }
+void BoxThing(Brush& b) {
+  b.Poly({-40, -22, 0, -38, 40, -22, 0, -6}, 0xE3B27A);
+  b.Poly({-40, -22, 0, -6, 0, 40, -40, 24}, 0xC8935A);
+  b.Poly({40, -22, 0, -6, 0, 40, 40, 24}, 0xB07A4F);
+  b.Poly({-20, -30, 20, -14, 20, -8, -20, -24}, 0xF2D9BC);
+}
 void House(Brush& b) {
   b.Poly({-44, -4, 0, -44, 44, -4}, 0xE8514A);
   b.Box(0, 20, 72, 48, 0, 0xF7E3B5);
@@ -606,7 +612,7 @@ const std::map<std::string, Draw>& Drawings() {
       {"coin", CoinThing},  {"mouse", Mouse},     {"giraffe", Giraffe}, {"mitten", Mitten},
       {"shoe", Shoe},       {"fork", Fork},       {"dice", Dice},       {"tin", Tin},
       {"clock", Clock},     {"child", Child},     {"robot", Robot},     {"rose", Rose},
-      {"poppy", Poppy},     {"house", House},
+      {"poppy", Poppy},     {"house", House},     {"box", BoxThing},
   };
   return all;
 }
@@ -884,7 +890,12 @@ class Placer {
         static const std::map<std::string, uint32_t> colours = {
             {"circle", 0xF7C948}, {"square", 0x6FB1E8}, {"triangle", 0x7BC67B}, {"rectangle", 0xF48FB1}};
         auto it = colours.find(p.thing);
-        if (!vocab::DrawShape(g, p.thing, box, it != colours.end() ? it->second : 0xB7C2CC)) return Words(p.thing, box);
+        // An outline or a shadow is the shape's place: pale, or grey.
+        const uint32_t fill = p.look == "outline"  ? 0xEEF2F6
+                              : p.look == "shadow" ? 0x9AA6B2
+                              : it != colours.end() ? it->second
+                                                    : 0xB7C2CC;
+        if (!vocab::DrawShape(g, p.thing, box, fill)) return Words(p.thing, box);
         Shape("shape", std::move(g));
         break;
       }

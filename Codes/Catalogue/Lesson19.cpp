@@ -25,9 +25,9 @@ LessonSpec Lesson19() {
   l.Game(Screen("slot filling", {DragFill({._ans = Range(0, 3)})}, Single(),
                 {"A ball, a cube, a cylinder and a box, and four shadows.", "Put each shape on its shadow.",
                  "Look at the shadows. Which shape made each one?"},
-                Concat<ItemSpec>({Pictures("btn", {"ball", "cube", "cylinder", "box"}),
-                                  Pictures("area", {"round shadow", "square shadow", "rectangle shadow with round ends",
-                                                    "long rectangle shadow"})})));
+                Concat<ItemSpec>({Pictures("btn", {"ball", "cube", "tin", "box"}),
+                                  Pictures("area", {"circle shadow", "square shadow", "rectangle shadow with round ends",
+                                                    "rectangle shadow"})})));
   l.Game(Screen("linking", {LinkSingle({.answer = Pairs(8)})}, Single(),
                 {"Four things and four solid shapes.", "Join each thing to its shape.",
                  "Join each thing to the shape it looks like."},
@@ -46,7 +46,7 @@ LessonSpec Lesson19() {
                 {"Eight solid shapes and a board of eight shadows.", "Put each shape on its shadow.",
                  "Drag each shape onto its shadow on the board."},
                 Concat<ItemSpec>({Pictures("btn", {"ball", "tin", "dice", "book", "cube", "cube", "cube", "cube"}),
-                                  Pictures("area", {"round shadow", "rectangle shadow with round ends", "square shadow",
+                                  Pictures("area", {"circle shadow", "rectangle shadow with round ends", "square shadow",
                                                     "rectangle shadow", "square shadow", "square shadow",
                                                     "square shadow", "square shadow"})})));
   l.Baobao(Screen("multiple linking", {LinkMulti({.answer = {{5}, {4}, {5}, {6}, {1}, {0, 2}, {3}}})}, Single(),

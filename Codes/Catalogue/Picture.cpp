@@ -54,10 +54,11 @@ Picture SignOf(char sign, const std::string& label) {
   return p;
 }
 
-Picture ShapeOf(const std::string& shape) {
+Picture ShapeOf(const std::string& shape, const std::string& look) {
   Picture p;
   p.kind = Picture::Kind::Shape;
   p.thing = shape;
+  p.look = look;
   return p;
 }
 
@@ -139,7 +140,7 @@ const std::vector<Thing>& VocabularyThings() {
       {"stick", "sticks"}, {"button", "buttons"}, {"hat", "hats"}, {"sock", "socks"},
       {"cup", "cups"}, {"spoon", "spoons"}, {"fork", "forks"}, {"coin", "coins"}, {"mitten", "mittens"},
       {"shoe", "shoes"}, {"dice", "dice"}, {"tin", "tins"}, {"clock", "clocks"}, {"child", "children"},
-      {"robot", "robots"}, {"house", "houses"},
+      {"robot", "robots"}, {"house", "houses"}, {"box", "boxes"},
   };
   return things;
 }
@@ -201,7 +202,7 @@ std::string Core(const Picture& p) {
     }
     case K::Numeral: return p.value < 0 ? "_" : std::to_string(p.value);
     case K::Sign: return p.label.empty() ? SignWords(p.sign) : std::string(1, p.sign);
-    case K::Shape: return p.thing;
+    case K::Shape: return p.look.empty() ? p.thing : p.thing + " " + p.look;
     case K::Colour: {
       char hex[8];
       std::snprintf(hex, sizeof hex, "#%06X", static_cast<unsigned>(p.colour & 0xFFFFFF));
@@ -373,8 +374,11 @@ Picture ParseWords(const std::string& text) {
   for (char s : std::string("+-=")) {
     if (text == SignWords(s)) return SignOf(s);
   }
-  for (const std::string& s : VocabularyShapes())
+  for (const std::string& s : VocabularyShapes()) {
     if (text == s) return ShapeOf(s);
+    for (const char* look : {"outline", "shadow"})
+      if (text == s + " " + look) return ShapeOf(s, look);
+  }
   if (w.size() == 2 && w[1] == "coin")
     if (auto n = Number(w[0])) return Coin(*n);
   // Holders: "plate of 7 strawberries", "cake with 16 candles", "ladybird 11 spots".

@@ -38,6 +38,7 @@ struct Picture {
   std::string thing;     // Things, Shape, Region
   int count = 0;         // Things: how many (0: some, not counted)
   bool numbered = true;  // Things: whether the words say how many ("hat" is one, not numbered)
+  std::string look;      // Shape: "" filled; "outline" or "shadow", the place where it fits
   int value = 0;         // Numeral, Token
   char sign = 0;         // Sign
   uint32_t colour = 0;   // Colour
@@ -55,7 +56,7 @@ Picture One(const std::string& thing);  // one thing, named without a number ("h
 Picture Dots(int count, Arrangement a = Arrangement::Dice);
 Picture Numeral(int value, const std::string& label = "");
 Picture SignOf(char sign, const std::string& label = "");
-Picture ShapeOf(const std::string& shape);
+Picture ShapeOf(const std::string& shape, const std::string& look = "");
 Picture ColourOf(uint32_t colour, const std::string& label = "colour button");
 Picture Coin(int value);
 Picture RegionOf(const std::string& thing = "");

@@ -316,6 +316,8 @@ TEST(Pictures, LessonWordsReadAsData) {
       {"10 coin", K::Token, 10},
       {"colour button #FF0000", K::Colour, std::nullopt},
       {"triangle", K::Shape, std::nullopt},
+      {"triangle outline", K::Shape, std::nullopt},
+      {"circle shadow", K::Shape, std::nullopt},
       {"region to colour", K::Region, std::nullopt},
       // Words naming nothing of the vocabulary, or read otherwise than written.
       {"3 and 4 cars, then 7 and 2 cars", K::Text, std::nullopt},

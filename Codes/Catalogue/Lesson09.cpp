@@ -39,7 +39,7 @@ LessonSpec Lesson09() {
              Single(),
              {"Four full ten frames and ten number cards.", "Put the right number under each full frame.",
               "Each frame is full. How many is that? Find the cards."},
-             Pictures("area", {"full frame", "full frame", "full frame", "full frame"})));
+             Pictures("area", {"frame with 10", "frame with 10", "frame with 10", "frame with 10"})));
   l.Game(CopyGame("copy filling",
                   {.btnNums = Range(1, 20), ._limits = Repeat(9, 20), ._ans = {9, 4, 13, 8, 5, 13, 10, 3, 13}},
                   AnyOf(0, "Check", Exchanges({9, 4, 13, 8, 5, 13, 10, 3, 13}, {{{0, 1}}, {{3, 4}}})),

@@ -536,17 +536,20 @@ void Tin(Brush& b) {
   b.Oval(0, -28, 31, 8, 0xDDE3E8);
   b.Oval(0, -28, 24, 5, 0xC9D2DB);
 }
-void Clock(Brush& b) {
+// A clock face whose short hand points at `hour` and long hand up to twelve.
+void ClockAt(Brush& b, int hour) {
   b.Circle(0, 0, 44, 0x4FC3C7);
   b.Circle(0, 0, 36, Palette::kWhite);
   for (int i = 0; i < 12; ++i) {
     double a = 2 * kPi * i / 12;
     b.Circle(std::cos(a) * 29, std::sin(a) * 29, i % 3 == 0 ? 3.5 : 2, kInk);
   }
-  b.Line({0, 0, 0, -24}, 4, kInk);
-  b.Line({0, 0, 14, 6}, 5, kInk);
+  const double a = 2 * kPi * (hour % 12) / 12 - kPi / 2;
+  b.Line({0, 0, 0, -26}, 4, kInk);
+  b.Line({0, 0, std::cos(a) * 17, std::sin(a) * 17}, 6, kInk);
   b.Circle(0, 0, 4, kInk);
 }
+void Clock(Brush& b) { ClockAt(b, 3); }
 void Child(Brush& b) {
   b.Box(-10, 36, 10, 18, 4, 0x3A78BD);
   b.Box(10, 36, 10, 18, 4, 0x3A78BD);
@@ -628,6 +631,11 @@ bool DrawThing(rt::Graphics& g, const std::string& name, double cx, double cy, d
 }
 
 void DrawCoin(rt::Graphics& g, double cx, double cy, double side) { DrawThing(g, "coin", cx, cy, side); }
+
+void DrawClock(rt::Graphics& g, int hour, double cx, double cy, double side) {
+  Brush b{g, cx, cy, side / 100};
+  ClockAt(b, hour);
+}
 
 bool DrawShape(rt::Graphics& g, const std::string& shape, const Box& box, uint32_t colour) {
   const double s = std::min(box.w, box.h) * 0.9;
@@ -1026,6 +1034,13 @@ class Placer {
       const double s = std::min(box.w, box.h * 0.64);
       Thing(catalogue::FindThing(p.label)->name, box.x + box.w / 2, box.y + s / 2, s);
       Text(digits, {box.x, box.y + box.h * 0.64, box.w, box.h * 0.36});
+      return;
+    }
+    if (p.label == "clock at") {
+      rt::Graphics g;
+      const double s = std::min(box.w, box.h);
+      vocab::DrawClock(g, p.value, box.x + box.w / 2, box.y + box.h / 2, s);
+      Shape("clock", std::move(g));
       return;
     }
     if (catalogue::FindHolder(p.label)) {

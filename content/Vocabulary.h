@@ -31,6 +31,8 @@ Box DrawHolder(rt::Graphics& g, const std::string& name, const Box& box);
 bool DrawShape(rt::Graphics& g, const std::string& shape, const Box& box, uint32_t colour);
 // A coin, without its number.
 void DrawCoin(rt::Graphics& g, double cx, double cy, double side);
+// A clock face showing `hour` o'clock, in the square of side `side`.
+void DrawClock(rt::Graphics& g, int hour, double cx, double cy, double side);
 
 // The cells in which `count` things go inside `box`, by arrangement: equal
 // squares that do not overlap, centred in the box; `frames` receives the

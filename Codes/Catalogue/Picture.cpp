@@ -354,7 +354,8 @@ const std::set<std::string>& CardLabels() {
   return labels;
 }
 const std::set<std::string>& NumeralLabels() {
-  static const std::set<std::string> labels = {"numeral", "number tile showing", "tile", "price", "box marked"};
+  static const std::set<std::string> labels = {"numeral", "number tile showing", "tile", "price", "box marked",
+                                                 "clock at"};
   return labels;
 }
 

@@ -304,6 +304,7 @@ TEST(Pictures, LessonWordsReadAsData) {
       {"number tile showing 5", K::Numeral, 5},
       {"balloon 11", K::Numeral, 11},
       {"basket 11", K::Numeral, 11},
+      {"clock at 7", K::Numeral, 7},
       {"ten beads and 1 bead", K::Card, 11},
       {"ten and 3 sticks", K::Card, 13},
       {"5 coin and 5 coin", K::Card, 10},

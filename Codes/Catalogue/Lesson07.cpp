@@ -9,8 +9,8 @@ ScreenSpec Lesson07Baobao() {
   return Screen("numbered slot filling",
                 {DragFillNum({.btnNums = Labels({11, 12, 14, 16, 17, 18}), ._ans = Labels({16, 12, 18, 14})})},
                 Single(),
-                {"Four caterpillars: 10 + 6, 10 + 2, 10 + 8, 10 + 4; six number leaves.",
-                 "Give each caterpillar its leaf.", "Add ten and the number. Put the answer card on each sum."},
+                {"Four sums: 10 + 6, 10 + 2, 10 + 8, 10 + 4; six answer cards.",
+                 "Put the answer on each sum.", "Add ten and the number. Put the answer card on each sum."},
                 Pictures("area", {"10 + 6", "10 + 2", "10 + 8", "10 + 4"}));
 }
 

@@ -65,7 +65,7 @@ LessonSpec Lesson13() {
                   Texts(18, "sentence place")));
   l.Baobao(Screen("numbered slot filling",
                   {DragFillNum({.btnNums = Labels({3, 4, 5, 6, 7}), ._ans = Labels({5, 7, 4})})}, Single(),
-                  {"Three trains: 12 - 7, 15 - 8, 13 - 9; cards 3 to 7.", "Put the answer on each train.",
+                  {"Three sums: 12 - 7, 15 - 8, 13 - 9; cards 3 to 7.", "Put the answer on each sum.",
                    "Take away. Put the answer card on each sum."},
                   Pictures("area", {"12 - 7", "15 - 8", "13 - 9"})));
   return l.Done();

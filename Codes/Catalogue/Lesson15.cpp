@@ -62,7 +62,7 @@ LessonSpec Lesson15() {
       Pictures("area", {"10 + 4 eggs", "10 + 2 eggs", "10 + 6 eggs"})));
   l.Baobao(Screen("numbered slot filling",
                   {DragFillNum({.btnNums = Labels({3, 5, 6, 8, 9}), ._ans = Labels({8, 3, 9})})}, Single(),
-                  {"Three stories: 5 + 3 frogs, 6 - 3 birds, 4 + 5 fish; cards 3, 5, 6, 8, 9.",
+                  {"Three stories: 5 and 3 frogs, 6 take away 3, 4 and 5 fish; cards 3, 5, 6, 8, 9.",
                    "Put the answer under each story.",
                    "Add the frogs. Take three away from six. Add the fish. Put the answer on each story."},
                   Pictures("area", {"5 frogs and 3 frogs", "6 - 3", "4 fish and 5 fish"})));

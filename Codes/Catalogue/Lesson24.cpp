@@ -44,7 +44,7 @@ LessonSpec Lesson24() {
                 Pictures("area", {"5 coin, 1 coin, 1 coin, 1 coin and 1 coin", "10 coin and 5 coin", "5 coin and 1 coin",
                                   "10 coin, 1 coin and 1 coin"})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(15, 10), ._ans = {3, 5, 8, 10}}, Single(),
-                  {"A sweet, a pencil, a cup and a book, each with coins.", "Write each price.",
+                  {"Four prices paid in coins: 3, 5, 8 and 10 coins.", "Write each price.",
                    "Count the coins for each thing. Write its price."},
                   {"3 coins", "5 coins", "8 coins", "10 coins"}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(6, 10), ._ans = {9, 1}}, Single(),

@@ -114,6 +114,7 @@ TEST(Vocabulary, CountedThingsAreSeparateDrawingsInsideTheBoxWithoutOverlap) {
       {5, Arrangement::Dice, {10, 10, 150, 150}, ""},          {6, Arrangement::Dice, {10, 10, 90, 200}, "star"},
       {9, Arrangement::Dice, {10, 10, 200, 120}, "dot"},       {17, Arrangement::TenFrame, {0, 0, 260, 220}, "counter"},
       {20, Arrangement::TenFrame, {0, 0, 500, 120}, "bead"},   {16, Arrangement::Groups, {20, 20, 400, 90}, "stick"},
+      {10, Arrangement::Groups, {0, 0, 140, 200}, "stick"},    {23, Arrangement::Groups, {0, 0, 300, 300}, "egg"},
       {12, Arrangement::Scattered, {0, 0, 260, 180}, "fish"},  {19, Arrangement::Row, {300, 400, 180, 420}, "strawberry"},
   };
   for (const Case& c : cases) {
@@ -146,6 +147,9 @@ TEST(Vocabulary, PicturesOfEveryKindStayInTheirBox) {
       {"number tile showing 5", 0, {"5"}}, {"balloon 11", 1, {"11"}},      {"5 coin", 1, {"5"}},
       {"number tile showing >", 0, {">"}}, {"colour button #FF0000", 0, {}}, {"triangle", 0, {}},
       {"region to colour", 0, {}},        {"answer", 0, {"answer"}},
+      {"ten sticks and 3 sticks", 13, {}}, {"basket 11", 0, {"11"}},       {"clock at 7", 0, {}},
+      {"circle outline", 0, {}},          {"5 coin, 1 coin and 1 coin", 3, {"5", "1", "1"}},
+      {"purse of 10 coin and 5 coin", 2, {"10", "5"}},
   };
   const Box box{40, 60, 320, 200};
   for (const Case& c : cases) {

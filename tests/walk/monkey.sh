@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A restless child: hundreds of random presses, drags and clicks all over the
 # stage, starting from several screens. The program must neither crash nor
-# fail a command (a sanitizer build aborts on any memory error).
+# fail a command (a sanitizer build aborts on any memory error). Every screen
+# of the volume gets its own random play, with the copying mechanics' rules
+# checked after each step, in monkey_test (Monkey_test.cpp).
 #   monkey.sh VELUNTO
 set -uo pipefail
 velunto=$1

@@ -16,6 +16,7 @@
 #include "Codes/LessonScreen.h"
 #include "Codes/Registration.h"
 #include "Codes/StartPath.h"
+#include "LiveShell.h"
 #include "PlayThrough.h"
 #include "Velunto/Common.h"
 #include "runtime/ClassRegistry.h"
@@ -33,39 +34,8 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// The program's home screen on the volume in the build folder, with one
-// lesson's menu open.
-struct Walker {
-  rt::Stage stage{1280, 720, 24};
-  rt::ClassRegistry registry;
-  std::shared_ptr<rt::Holder> holder = rt::Holder::Create();
-  Codes::Index* home = nullptr;
-  play::Session session{stage, [this] { return Shown(); }};
-
-  Walker() {
-    Codes::RegisterClasses(registry);
-    Velunto::Common::getInstance().Reset();
-    stage.Root().AddChild(holder);
-    holder->Load("Index.vmv", [this](rt::Clip& top) { home = dynamic_cast<Codes::Index*>(&top); });
-    for (int i = 0; i < 10 && !home; ++i) session.Frames(1);
-  }
-
-  rt::Clip* Menu() const {
-    auto* container = home ? home->ChildAs<rt::Clip>("lesContainer") : nullptr;
-    if (!container) return nullptr;
-    for (auto& h : container->Children())
-      if (auto* c = dynamic_cast<rt::Clip*>(h.get()); c && c->NumChildren() > 0)
-        if (auto* menu = dynamic_cast<rt::Clip*>(c->ChildAt(0)); menu && menu->HasChild("a1")) return menu;
-    return nullptr;
-  }
-
-  // The screen in the menu's screen area.
-  Codes::LessonScreen* Shown() const {
-    rt::Clip* menu = Menu();
-    auto* host = menu ? dynamic_cast<rt::Clip*>(menu->Lookup("container/host")) : nullptr;
-    return host && host->NumChildren() == 1 ? dynamic_cast<Codes::LessonScreen*>(host->ChildAt(0)) : nullptr;
-  }
-
+// The shell with one lesson's menu open.
+struct Walker : play::LiveShell {
   bool ScreenAreaShown() const {
     rt::Clip* menu = Menu();
     rt::Item* container = menu ? menu->Child("container") : nullptr;
@@ -81,21 +51,6 @@ struct Walker {
       if (!lines.empty() && lines.back() == "start: " + path) return Menu() != nullptr;
     }
     return false;
-  }
-
-  // A click at the centre of a menu entry, by pointer events.
-  bool ClickEntry(const std::string& entry, std::string& why) {
-    rt::Item* item = Menu() ? Menu()->Child(entry) : nullptr;
-    if (!item) {
-      why = "no menu entry " + entry;
-      return false;
-    }
-    const rt::Rect b = item->GetBounds();
-    stage.PointerMove(b.x + b.w / 2, b.y + b.h / 2);
-    stage.PointerDown(b.x + b.w / 2, b.y + b.h / 2);
-    stage.PointerUp(b.x + b.w / 2, b.y + b.h / 2);
-    session.Frames(1);
-    return true;
   }
 
   // Waits for a fresh instance of `movie`, started, in the screen area.
@@ -172,7 +127,7 @@ std::string Walk(const catalogue::LessonSpec& lesson) {
   // Check marks the log for itself, so the walk keeps its own place.
   const uint64_t mark = rt::Log::Written();
   std::string why;
-  if (!w.ClickEntry(catalogue::KindOf("game1")->entry, why) || !w.Arrives("game1", nullptr, why)) return why;
+  if (!w.ClickMenuEntry(catalogue::KindOf("game1")->entry, why) || !w.Arrives("game1", nullptr, why)) return why;
   for (size_t i = 0; i < chain.size(); ++i) {
     const ScreenSpec& s = *chain[i];
     if (s.check.kind != Kind::Unwired && s.check.kind != Kind::Nothing) {

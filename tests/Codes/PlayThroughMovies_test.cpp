@@ -13,6 +13,7 @@
 #include "Codes/LessonScreen.h"
 #include "Codes/Registration.h"
 #include "Codes/StartPath.h"
+#include "LiveShell.h"
 #include "PlayThrough.h"
 #include "Velunto/Common.h"
 #include "runtime/ClassRegistry.h"
@@ -24,54 +25,8 @@ namespace {
 using catalogue::ScreenSpec;
 using Kind = catalogue::CheckRule::Kind;
 
-// The program's shell on the volume in the build folder.
-struct Shell {
-  rt::Stage stage{1280, 720, 24};
-  rt::ClassRegistry registry;
-  std::shared_ptr<rt::Holder> holder = rt::Holder::Create();
-  Codes::Index* home = nullptr;
-  play::Session session{stage, [this] { return Shown(); }};
-
-  Shell() {
-    Codes::RegisterClasses(registry);
-    Velunto::Common::getInstance().Reset();
-    stage.Root().AddChild(holder);
-    holder->Load("Index.vmv", [this](rt::Clip& top) { home = dynamic_cast<Codes::Index*>(&top); });
-    for (int i = 0; i < 10 && !home; ++i) session.Frames(1);
-  }
-
-  // The screen in the menu's screen area.
-  Codes::LessonScreen* Shown() const {
-    auto* container = home ? home->ChildAs<rt::Clip>("lesContainer") : nullptr;
-    if (!container) return nullptr;
-    for (auto& h : container->Children()) {
-      auto* holderClip = dynamic_cast<rt::Clip*>(h.get());
-      auto* menu = holderClip && holderClip->NumChildren() > 0 ? dynamic_cast<rt::Clip*>(holderClip->ChildAt(0)) : nullptr;
-      auto* host = menu ? dynamic_cast<rt::Clip*>(menu->Lookup("container/host")) : nullptr;
-      if (host && host->NumChildren() == 1) return dynamic_cast<Codes::LessonScreen*>(host->ChildAt(0));
-    }
-    return nullptr;
-  }
-
-  // A click at the centre of a lesson menu item, by pointer events.
-  bool ClickMenuEntry(const std::string& entry, std::string& why) {
-    auto* container = home ? home->ChildAs<rt::Clip>("lesContainer") : nullptr;
-    rt::Item* item = nullptr;
-    for (auto& h : container ? container->Children() : std::vector<std::shared_ptr<rt::Item>>{})
-      if (auto* c = dynamic_cast<rt::Clip*>(h.get()); c && c->NumChildren() > 0)
-        if (auto* menu = dynamic_cast<rt::Clip*>(c->ChildAt(0))) item = menu->Child(entry);
-    if (!item) {
-      why = "no menu entry " + entry;
-      return false;
-    }
-    const rt::Rect b = item->GetBounds();
-    stage.PointerMove(b.x + b.w / 2, b.y + b.h / 2);
-    stage.PointerDown(b.x + b.w / 2, b.y + b.h / 2);
-    stage.PointerUp(b.x + b.w / 2, b.y + b.h / 2);
-    session.Frames(1);
-    return true;
-  }
-
+// The shell, with a screen of a lesson opened by its own steps.
+struct Shell : play::LiveShell {
   bool Open(int lesson, const ScreenSpec& s) {
     if (!home || !Codes::StartPath(*home, catalogue::LessonFolder(lesson) + "/" + s.movie)) return false;
     for (int i = 0; i < 200; ++i) {

@@ -42,6 +42,26 @@ std::string NumText(double v) {
 }
 
 // Also refuses NaN, which compares false to everything.
+// A file named by a movie (an image, a sound) is read relative to the
+// movie's own folder and must stay inside it: no absolute path, no `..`,
+// no backslash or control character, no empty part. A content folder can
+// then be moved or shared without a movie reaching files outside it.
+void NeedInnerPath(const std::string& v, const std::string& path) {
+  if (v.empty()) return;  // an empty path is the caller's to refuse
+  if (v.front() == '/') Fail(path, "must be a path inside the movie's folder, not \"" + v + "\"");
+  size_t start = 0;
+  while (start <= v.size()) {
+    size_t end = v.find('/', start);
+    if (end == std::string::npos) end = v.size();
+    std::string_view part(v.data() + start, end - start);
+    if (part.empty() || part == "." || part == "..")
+      Fail(path, "must be a path inside the movie's folder, not \"" + v + "\"");
+    start = end + 1;
+  }
+  for (unsigned char c : v)
+    if (c < 0x20 || c == '\\' || c == 0x7f) Fail(path, "must not hold a backslash or control character");
+}
+
 void NeedRange(double v, double lo, double hi, const std::string& path) {
   if (!(v >= lo && v <= hi)) Fail(path, "must lie in " + NumText(lo) + ".." + NumText(hi));
 }
@@ -277,6 +297,7 @@ FrameAction ReadAction(const json& j, const std::string& path, const std::map<st
   } else if (op == "sound") {
     a.op = FrameAction::Op::Sound;
     a.sound = o.NeedStr("sound");
+    NeedInnerPath(a.sound, o.PathOf("sound"));
   } else if (op == "gotoAndPlay" || op == "gotoAndStop") {
     a.op = op == "gotoAndPlay" ? FrameAction::Op::GotoAndPlay : FrameAction::Op::GotoAndStop;
     if (o.Has("frame") == o.Has("label")) Fail(path, "needs either \"frame\" or \"label\"");
@@ -409,6 +430,7 @@ KindData ReadKind(const std::string& name, const json& j, const std::string& pat
   } else if (type == "bitmap") {
     k.type = Item::Type::Bitmap;
     k.image = o.NeedStr("image");
+    NeedInnerPath(k.image, o.PathOf("image"));
   } else {
     Fail(o.PathOf("type"), "unknown type \"" + type + "\" (clip, shape, text, bitmap)");
   }
@@ -527,6 +549,7 @@ void CheckClip(const MovieData& m, const KindData& k, const std::string& path) {
     for (size_t i = 0; i < list.size(); ++i) {
       const FrameAction& a = list[i];
       if (a.op == FrameAction::Op::Sound && a.sound.empty()) Fail(At(at, i), "a sound action needs a sound path");
+      if (a.op == FrameAction::Op::Sound) NeedInnerPath(a.sound, Join(At(at, i), "sound"));
       if ((a.op == FrameAction::Op::GotoAndPlay || a.op == FrameAction::Op::GotoAndStop) && !inRange(a.frame))
         Fail(At(at, i), "target frame " + std::to_string(a.frame) + " is outside 1.." + std::to_string(k.frames));
     }
@@ -567,6 +590,7 @@ void CheckKind(const MovieData& m, const std::string& key, const KindData& k) {
       break;
     case Item::Type::Bitmap:
       if (k.image.empty()) Fail(Join(path, "image"), "needs an image path");
+      NeedInnerPath(k.image, Join(path, "image"));
       break;
   }
 }

@@ -77,6 +77,18 @@ TEST(MovieReaderTest, BrokenFilesAreRefusedWithTheirPlace) {
       {"text size 1e30", "", "", R"(, "u": {"type": "text", "size": 1e30})", "kinds.u.size: must lie in 1..1000"},
       {"text box too wide", "", "", R"(, "u": {"type": "text", "width": 1e9})", "kinds.u.width: must lie in 0..100000"},
       {"text box negative", "", "", R"(, "u": {"type": "text", "height": -1})", "kinds.u.height: must lie in 0..100000"},
+      // Files named by the movie stay inside its folder.
+      {"image outside the folder", "", "", R"(, "b": {"type": "bitmap", "image": "../secret.png"})",
+       "kinds.b.image: must be a path inside the movie's folder, not \"../secret.png\""},
+      {"image by absolute path", "", "", R"(, "b": {"type": "bitmap", "image": "/etc/x.png"})",
+       "kinds.b.image: must be a path inside the movie's folder"},
+      {"image climbing in the middle", "", "", R"(, "b": {"type": "bitmap", "image": "a/../../x.png"})",
+       "kinds.b.image: must be a path inside the movie's folder"},
+      {"image with a backslash", "", "", R"(, "b": {"type": "bitmap", "image": "a\\x.png"})",
+       "kinds.b.image: must not hold a backslash"},
+      {"sound outside the folder", "", "",
+       R"(, "c": {"type": "clip", "frames": 1, "actions": {"1": [{"op": "sound", "sound": "../../a.mp3"}]}})",
+       "kinds.c.actions.1[0].sound: must be a path inside the movie's folder"},
       // Keyframes.
       {"position far away", "", R"(, "y": 1e7)", "", "keys[0].y: must lie in -100000..100000"},
       {"scale 1e30", "", R"(, "scaleX": 1e30)", "", "keys[0].scaleX: must lie in -1000..1000"},

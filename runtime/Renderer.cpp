@@ -10,7 +10,7 @@
 #include "Bitmap.h"
 #include "Clip.h"
 #include "GraphicsPath.h"
-#include "MovieData.h"
+#include "Log.h"
 #include "MovieData.h"
 #include "PixelEffects.h"
 #include "Png.h"
@@ -168,6 +168,19 @@ struct Renderer::Impl {
   PangoContext* pango = nullptr;
   std::unordered_map<const TextField*, TextEntry> texts;
   uint64_t renders = 0;
+  bool toldTooDeep = false;
+
+  // Items deeper than kMaxDepth are neither measured nor drawn (the walks
+  // recurse once per level). Said once in the debug log.
+  bool TooDeep(int depth) {
+    if (depth <= Renderer::kMaxDepth) return false;
+    if (!toldTooDeep) {
+      toldTooDeep = true;
+      Log::Write("renderer: the display tree is deeper than " + std::to_string(Renderer::kMaxDepth) +
+                 " levels; what lies deeper is not drawn");
+    }
+    return true;
+  }
 
   Impl() {
     fontMap = pango_cairo_font_map_new();
@@ -289,13 +302,18 @@ struct Renderer::Impl {
   }
 
   // Recomputes what a whole subtree covers and forgets its changes.
-  Rect Refresh(Item& it, const Matrix& parent, bool parentVisible, int index) {
+  Rect Refresh(Item& it, const Matrix& parent, bool parentVisible, int index, int depth) {
+    if (TooDeep(depth)) {
+      // Its parts below keep their marks, so their changes stop there.
+      Settle(it, LookOf(it, index), {});
+      return {};
+    }
     Matrix m = parent * it.GetMatrix();
     bool vis = parentVisible && it.Visible();
     Rect painted;
     if (it.GetType() == Item::Type::Clip) {
       auto& c = static_cast<Clip&>(it);
-      for (int i = 0; i < c.NumChildren(); ++i) painted = painted.United(Refresh(*c.ChildAt(i), m, vis, i));
+      for (int i = 0; i < c.NumChildren(); ++i) painted = painted.United(Refresh(*c.ChildAt(i), m, vis, i, depth + 1));
     } else {
       if (it.GetType() == Item::Type::Shape) static_cast<Shape&>(it).Gfx().TakeChange();
       if (vis) painted = LeafArea(it, m);
@@ -308,14 +326,19 @@ struct Renderer::Impl {
   // Walks the changed parts of a subtree, adding the stage areas to repaint.
   // `margin` is how far the effects of the ancestors spread a change.
   Rect Update(Item& it, const Matrix& parent, bool parentVisible, int index, double margin,
-              std::vector<Rect>& damage) {
+              std::vector<Rect>& damage, int depth) {
     RenderState& rs = it.Render();
     if (!rs.dirty && !rs.subtreeDirty) return rs.painted;
     Rect old = rs.painted;
     RenderState::Look look = LookOf(it, index);
+    if (TooDeep(depth)) {
+      damage.push_back(old.Inflated(margin));
+      Settle(it, look, {});
+      return {};
+    }
     if (rs.dirty && (look != rs.look || old.Empty())) {
       // Moved, restyled, reordered or shown anew: all of it, before and after.
-      Rect now = Refresh(it, parent, parentVisible, index);
+      Rect now = Refresh(it, parent, parentVisible, index, depth);
       damage.push_back(old.Inflated(margin));
       damage.push_back(now.Inflated(margin));
       return now;
@@ -328,7 +351,7 @@ struct Renderer::Impl {
       case Item::Type::Clip: {
         auto& c = static_cast<Clip&>(it);
         for (int i = 0; i < c.NumChildren(); ++i)
-          painted = painted.United(Update(*c.ChildAt(i), m, vis, i, margin + own, damage));
+          painted = painted.United(Update(*c.ChildAt(i), m, vis, i, margin + own, damage, depth + 1));
         painted = vis ? painted.Inflated(own) : Rect{};
         break;
       }
@@ -371,8 +394,8 @@ struct Renderer::Impl {
     cairo_set_matrix(t.cr, &cm);
   }
 
-  void DrawItem(const Target& t, const Item& it, const Matrix& parent) {
-    if (!it.Visible()) return;
+  void DrawItem(const Target& t, const Item& it, const Matrix& parent, int depth) {
+    if (!it.Visible() || depth > Renderer::kMaxDepth) return;
     const Rect& painted = const_cast<Item&>(it).Render().painted;
     if (!Touches(t, painted)) return;
     Matrix m = parent * it.GetMatrix();
@@ -380,7 +403,7 @@ struct Renderer::Impl {
     const ColorTransform& ct = it.GetColorTransform();
     if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
     if (!it.Filters().empty() || !RgbIdentity(ct)) {
-      DrawWithEffects(t, it, m, painted);
+      DrawWithEffects(t, it, m, painted, depth);
     } else if (ct.alphaMultiplier < 1) {
       // A group no larger than the item.
       cairo_t* cr = t.cr;
@@ -390,20 +413,20 @@ struct Renderer::Impl {
       cairo_rectangle(cr, r.x - t.shiftX, r.y - t.shiftY, r.w, r.h);
       cairo_clip(cr);
       cairo_push_group(cr);
-      DrawContent(t, it, m);
+      DrawContent(t, it, m, depth);
       cairo_pop_group_to_source(cr);
       cairo_identity_matrix(cr);
       cairo_paint_with_alpha(cr, ct.alphaMultiplier);
       cairo_restore(cr);
     } else {
-      DrawContent(t, it, m);
+      DrawContent(t, it, m, depth);
     }
   }
 
   // Colour transforms and glows work on the item's pixels: draw it into a
   // buffer of its own (large enough for the blur to see its neighbours),
   // run the passes, then composite.
-  void DrawWithEffects(const Target& t, const Item& it, const Matrix& m, const Rect& painted) {
+  void DrawWithEffects(const Target& t, const Item& it, const Matrix& m, const Rect& painted, int depth) {
     double reach = Reach(it) * scale + 1;
     Rect area = ToPixels(painted).Intersected(t.box.Inflated(reach));
     area = {std::floor(area.x), std::floor(area.y), 0, 0};
@@ -418,7 +441,7 @@ struct Renderer::Impl {
     cairo_surface_t* buf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(buf);
     Target sub{cr, {area}, area, area.x, area.y};
-    DrawContent(sub, it, m);
+    DrawContent(sub, it, m, depth);
     cairo_destroy(cr);
     cairo_surface_flush(buf);
     auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(buf));
@@ -438,12 +461,12 @@ struct Renderer::Impl {
     cairo_surface_destroy(buf);
   }
 
-  void DrawContent(const Target& t, const Item& it, const Matrix& m) {
+  void DrawContent(const Target& t, const Item& it, const Matrix& m, int depth) {
     cairo_t* cr = t.cr;
     switch (it.GetType()) {
       case Item::Type::Clip: {
         auto& c = static_cast<const Clip&>(it);
-        for (int i = 0; i < c.NumChildren(); ++i) DrawItem(t, *c.ChildAt(i), m);
+        for (int i = 0; i < c.NumChildren(); ++i) DrawItem(t, *c.ChildAt(i), m, depth + 1);
         break;
       }
       case Item::Type::Shape:
@@ -490,7 +513,7 @@ struct Renderer::Impl {
     SetSourceRgb(cr, stage.Background(), 1);
     cairo_fill(cr);
     Target t{cr, rects, Bounding(rects), 0, 0};
-    DrawItem(t, stage.Root(), Base());
+    DrawItem(t, stage.Root(), Base(), 0);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
   }
@@ -505,13 +528,13 @@ struct Renderer::Impl {
     }
     std::vector<Rect> damage = stage.TakeDamage();
     if (full) {
-      Refresh(root, Matrix(), true, -1);
+      Refresh(root, Matrix(), true, -1, 0);
       full = false;
       std::vector<Rect> all{{0, 0, double(width), double(height)}};
       Paint(stage, all);
       return all;
     }
-    Update(root, Matrix(), true, -1, 0, damage);
+    Update(root, Matrix(), true, -1, 0, damage, 0);
     if (++renders % 256 == 0) PurgeTexts();
     return Repaint(stage, std::move(damage));
   }

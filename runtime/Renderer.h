@@ -28,8 +28,14 @@ class TextField;
 // last frame in the items (Item::Render()), so one renderer draws a stage:
 // give a second renderer of the same stage a full redraw (Invalidate) before
 // each use.
+//
+// The walks over the tree recurse once per level; items nested deeper than
+// kMaxDepth below the root (only code can make such trees: movie files are
+// limited far below it) are not drawn, with one line in the debug log.
 class Renderer {
  public:
+  static constexpr int kMaxDepth = 1024;
+
   // Scale and offset that fit a stage into a pixel area, aspect kept and
   // centred (letterbox or pillarbox bars).
   struct Fit {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "runtime/Bitmap.h"
+#include "runtime/Log.h"
 #include "runtime/Shape.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
@@ -368,6 +369,40 @@ TEST_F(RendererTest, ChangesRepaintLittleAndMatchAFullRedraw) {
     EXPECT_FALSE(Covers(rects, 190, 95));
     ExpectSameAsFullRedraw(r, st);
   }
+}
+
+// A tree nested far deeper than any movie, made by code: drawing it stays
+// within a bounded depth, what lies deeper is left out, and the log says so.
+TEST_F(RendererTest, DrawsATreeNestedFarTooDeepUpToItsLimit) {
+  constexpr int kLevels = 100000;
+  std::vector<std::shared_ptr<Clip>> chain(kLevels + 1);  // chain[k] lies at depth k
+  for (int k = 1; k <= kLevels; ++k) chain[k] = Make<Clip>();
+  chain[Renderer::kMaxDepth - 1]->AddChild(Box(10, 10, 20, 20, 0x0000FF));  // at the limit
+  chain[Renderer::kMaxDepth]->AddChild(Box(60, 10, 20, 20, 0xFF0000));      // one level below it
+  auto bottom = Box(110, 10, 20, 20, 0xFF0000);
+  chain[kLevels]->AddChild(bottom);
+  // Linked from the bottom up, so that each link is one step.
+  for (int k = kLevels - 1; k >= 1; --k) chain[k]->AddChild(chain[k + 1]);
+  root.AddChild(chain[1]);
+  Log::Clear();
+
+  renderer.Render(stage);
+  EXPECT_EQ(renderer.PixelAt(20, 20), kBlue);
+  EXPECT_EQ(renderer.PixelAt(70, 20), kWhite);
+  EXPECT_EQ(renderer.PixelAt(120, 20), kWhite);
+  bottom->SetXY(5, 5);
+  renderer.Render(stage);
+  renderer.Invalidate();
+  renderer.Render(stage);
+  EXPECT_EQ(renderer.PixelAt(125, 25), kWhite);
+  auto told = std::count_if(Log::Lines().begin(), Log::Lines().end(), [](const std::string& line) {
+    return line.find("renderer: the display tree is deeper than") != std::string::npos;
+  });
+  EXPECT_EQ(told, 1);
+
+  // Taken apart from the top, so that no destructor recurses down the chain.
+  root.RemoveChildren();
+  for (int k = 1; k < kLevels; ++k) chain[k]->RemoveChildren();
 }
 
 TEST_F(RendererTest, SavesAPng) {

@@ -1,8 +1,12 @@
 #include "Stage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 
+#include "Log.h"
 #include "MovieContext.h"
+#include "MovieData.h"
 
 namespace rt {
 
@@ -42,6 +46,23 @@ Item* FindTarget(const Clip& c, Point p, bool& hit) {
   return nullptr;
 }
 
+// What a carried piece wears: a soft warm glow around its painted shape. It
+// changes nothing of the piece's geometry, so hit tests and drop targets stay
+// those of a held drag.
+const GlowFilter kCarriedGlow{0xFFC83D, 0.85, 14, 14, 2, 2, false, false};
+
+// A stage dimension or frame rate within [lo, hi]; `fallback` when it is not
+// a number at all.
+double Bounded(double v, double lo, double hi, double fallback) {
+  return std::isfinite(v) ? std::clamp(v, lo, hi) : fallback;
+}
+
+std::string Num(double v) {
+  std::ostringstream o;
+  o << v;
+  return o.str();
+}
+
 Item* FindLeaf(const Clip& c, Point p, const Item* exclude) {
   for (int i = c.NumChildren() - 1; i >= 0; --i) {
     Item* ch = c.ChildAt(i);
@@ -66,7 +87,10 @@ void Preorder(Item& top, F&& f) {
 }  // namespace
 
 Stage::Stage(double width, double height, double fps)
-    : root_(Make<Clip>()), width_(width), height_(height), fps_(fps > 0 ? fps : 24) {
+    : root_(Make<Clip>()),
+      width_(Bounded(width, MovieLimits::kMinStageSize, MovieLimits::kMaxStageSize, 1280)),
+      height_(Bounded(height, MovieLimits::kMinStageSize, MovieLimits::kMaxStageSize, 720)),
+      fps_(fps > 0 ? Bounded(fps, MovieLimits::kMinFps, MovieLimits::kMaxFps, 24) : 24) {
   root_->SetName("root");
   previous_ = g_current;
   g_current = this;
@@ -78,10 +102,32 @@ Stage::~Stage() {
 
 Stage* Stage::Current() { return g_current; }
 
+void Stage::SetFps(double fps) {
+  if (!std::isfinite(fps)) {
+    Log::Write("stage: frame rate " + Num(fps) + " refused, staying at " + Num(fps_));
+    return;
+  }
+  const double bounded = std::clamp(fps, MovieLimits::kMinFps, MovieLimits::kMaxFps);
+  if (bounded != fps)
+    Log::Write("stage: frame rate " + Num(fps) + " out of " + Num(MovieLimits::kMinFps) + " to " +
+               Num(MovieLimits::kMaxFps) + ", using " + Num(bounded));
+  fps_ = bounded;
+}
+
 void Stage::SetSize(double w, double h) {
-  width_ = w;
-  height_ = h;
-  AddDamage({0, 0, w, h});
+  if (!std::isfinite(w) || !std::isfinite(h)) {
+    Log::Write("stage: size " + Num(w) + " x " + Num(h) + " refused, staying at " + Num(width_) + " x " +
+               Num(height_));
+    return;
+  }
+  const double bw = std::clamp(w, MovieLimits::kMinStageSize, MovieLimits::kMaxStageSize);
+  const double bh = std::clamp(h, MovieLimits::kMinStageSize, MovieLimits::kMaxStageSize);
+  if (bw != w || bh != h)
+    Log::Write("stage: size " + Num(w) + " x " + Num(h) + " out of " + Num(MovieLimits::kMinStageSize) + " to " +
+               Num(MovieLimits::kMaxStageSize) + ", using " + Num(bw) + " x " + Num(bh));
+  width_ = bw;
+  height_ = bh;
+  AddDamage({0, 0, bw, bh});
 }
 
 // ---- clock and loop
@@ -122,6 +168,7 @@ void Stage::Tick(double ms) {
 
 void Stage::StepFrame() {
   ++frames_;
+  CheckCarry();
   // Timelines advance parents first.
   std::vector<std::shared_ptr<Clip>> playing;
   std::vector<std::shared_ptr<Item>> listeners;
@@ -176,20 +223,42 @@ void Stage::Hover(Item* target) {
 void Stage::PointerDown(double x, double y) {
   px_ = x;
   py_ = y;
+  CheckCarry();
+  if (tap_ != Tap::None) {
+    // Tap mode, a piece in hand: this press only puts it down (at its
+    // release), and a second finger while the piece is held does nothing.
+    if (tap_ == Tap::Carrying) tap_ = Tap::Dropping;
+    down_ = true;
+    UpdateDrag();
+    return;
+  }
   down_ = true;
   UpdateDrag();
   auto target = TargetAt(x, y)->Self();
   Hover(target.get());
   pressTarget_ = target;
+  const uint64_t before = dragSerial_;
   PointerEvent e(ev::Press, x, y);
   target->Dispatch(e);
   PointerEvent w(ev::Press, x, y, false);
   NotifyWindow(w);
+  if (dragMode_ == DragMode::Tap && dragSerial_ != before && drag_.serial != 0) {
+    auto item = drag_.item.lock();
+    if (item && item->OnStage()) {
+      tap_ = Tap::Picking;
+      carrySerial_ = drag_.serial;
+      std::vector<GlowFilter> f = item->Filters();
+      f.push_back(kCarriedGlow);
+      item->SetFilters(std::move(f));
+      glowing_ = item;
+    }
+  }
 }
 
 void Stage::PointerMove(double x, double y) {
   px_ = x;
   py_ = y;
+  CheckCarry();
   UpdateDrag();
   auto target = TargetAt(x, y)->Self();
   Hover(target.get());
@@ -202,6 +271,25 @@ void Stage::PointerMove(double x, double y) {
 void Stage::PointerUp(double x, double y) {
   px_ = x;
   py_ = y;
+  CheckCarry();
+  switch (tap_) {
+    case Tap::None:
+      break;
+    case Tap::Picking:  // the tap that picked the piece up: it stays in hand
+      tap_ = Tap::Carrying;
+      [[fallthrough]];
+    case Tap::Carrying:  // a release with no press of its own
+      down_ = false;
+      UpdateDrag();
+      return;
+    case Tap::Dropping:  // the tap that puts it down: released as in Hold mode
+      EndCarry();
+      break;
+  }
+  Release(x, y);
+}
+
+void Stage::Release(double x, double y) {
   down_ = false;
   UpdateDrag();
   auto target = TargetAt(x, y)->Self();
@@ -254,9 +342,13 @@ void Stage::StartDrag(Item& item, bool lockCenter, std::optional<Rect> bounds) {
   drag_.item = item.weak_from_this();
   drag_.lockCenter = lockCenter;
   drag_.bounds = bounds;
+  drag_.serial = ++dragSerial_;
   Point pp = item.Parent() ? item.Parent()->GlobalToLocal({px_, py_}) : Point{px_, py_};
   if (!lockCenter) drag_.offset = {item.X() - pp.x, item.Y() - pp.y};
   UpdateDrag();
+  // A new drag during a carry (the carried piece pressed again by code, a
+  // drag started by a timer) leaves the carry to the drag it replaced.
+  CheckCarry();
 }
 
 void Stage::StopDrag() {
@@ -265,6 +357,50 @@ void Stage::StopDrag() {
     item->dropTarget_ = under ? under->weak_from_this() : std::weak_ptr<Item>();
   }
   drag_ = {};
+  CheckCarry();
+}
+
+void Stage::SetDragMode(DragMode mode) {
+  if (mode == dragMode_) return;
+  dragMode_ = mode;
+  if (mode == DragMode::Tap) return;
+  CheckCarry();
+  if (tap_ == Tap::Carrying) {
+    // Put down where the pointer is, as the next tap would.
+    EndCarry();
+    Release(px_, py_);
+  } else {
+    // Held by the button now: its release ends the drag as usual.
+    EndCarry();
+  }
+}
+
+Item* Stage::Carried() const {
+  if (tap_ == Tap::None || drag_.serial != carrySerial_) return nullptr;
+  return drag_.item.lock().get();
+}
+
+void Stage::CheckCarry() {
+  if (tap_ == Tap::None) return;
+  auto item = drag_.item.lock();
+  if (drag_.serial == carrySerial_ && item && item->OnStage()) return;
+  // The piece went with its screen: nothing carries it on.
+  if (drag_.serial == carrySerial_) drag_ = {};
+  EndCarry();
+}
+
+void Stage::EndCarry() {
+  tap_ = Tap::None;
+  carrySerial_ = 0;
+  if (auto item = glowing_.lock()) {
+    std::vector<GlowFilter> f = item->Filters();
+    auto it = std::find(f.rbegin(), f.rend(), kCarriedGlow);
+    if (it != f.rend()) {
+      f.erase(std::next(it).base());
+      item->SetFilters(std::move(f));
+    }
+  }
+  glowing_.reset();
 }
 
 void Stage::UpdateDrag() {

@@ -16,6 +16,12 @@ namespace rt {
 
 using TaskId = uint64_t;
 
+// How a drag started by a press ends. Hold: at the release of that press.
+// Tap: the piece stays carried after the release and follows the pointer
+// (pressed or not) until the next tap, whose release ends the drag where it
+// happens, as a release there would in Hold mode (docs/input.md).
+enum class DragMode { Hold, Tap };
+
 // The running program's display: the root of the tree, the frame clock, the
 // pointer, dragging, the task queue and the program-wide services (sound,
 // window). Everything runs on one thread; callbacks arrive one at a time from
@@ -35,7 +41,10 @@ class Stage {
   double Width() const { return width_; }
   double Height() const { return height_; }
   double Fps() const { return fps_; }
-  void SetFps(double fps) { fps_ = fps; }
+  // Both keep to the ranges a movie may give (MovieLimits): values beyond
+  // them are clamped, a value that is not finite is refused (the old one
+  // stays); either is written to the debug log.
+  void SetFps(double fps);
   void SetSize(double w, double h);
   uint32_t Background() const { return background_; }
   void SetBackground(uint32_t rgb) { background_ = rgb; }
@@ -78,6 +87,13 @@ class Stage {
   void StartDrag(Item& item, bool lockCenter, std::optional<Rect> bounds);
   void StopDrag();
   Item* Dragged() const { return drag_.item.lock().get(); }
+  // Hold by default. Switching to Hold while a piece is carried puts it down
+  // where the pointer is, as a release there.
+  void SetDragMode(DragMode mode);
+  DragMode GetDragMode() const { return dragMode_; }
+  // Tap mode: the item picked up by a tap and not yet put down (it wears a
+  // soft glow meanwhile); null in Hold mode.
+  Item* Carried() const;
 
   // ---- services
   void SetSound(SoundSystem* s) { sound_ = s; }
@@ -109,8 +125,22 @@ class Stage {
     bool lockCenter = false;
     std::optional<Rect> bounds;
     Point offset;
+    uint64_t serial = 0;  // which StartDrag made it; 0 for none
+  };
+  // Tap mode's carrying, from the press that started a drag to the release
+  // of the tap that puts it down.
+  enum class Tap {
+    None,
+    Picking,   // the press started a drag: its release is held back
+    Carrying,  // the piece follows the pointer until the next press
+    Dropping,  // that press was swallowed: its release ends the drag
   };
   void UpdateDrag();
+  // Ends the carrying when its drag was stopped or replaced or its item left
+  // the stage (the drag goes with the item then).
+  void CheckCarry();
+  void EndCarry();
+  void Release(double x, double y);
   void Hover(Item* target);
   void NotifyWindow(PointerEvent& e);
 
@@ -128,6 +158,11 @@ class Stage {
   std::vector<WindowListener> windowListeners_;
   ListenerId nextListener_ = 1;
   Drag drag_;
+  uint64_t dragSerial_ = 0;
+  DragMode dragMode_ = DragMode::Hold;
+  Tap tap_ = Tap::None;
+  uint64_t carrySerial_ = 0;
+  std::weak_ptr<Item> glowing_;
   SoundSystem* sound_ = nullptr;
   bool fullScreen_ = false;
   bool quit_ = false;

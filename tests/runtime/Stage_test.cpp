@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "TestItems.h"
+#include "runtime/Log.h"
+#include "runtime/Script.h"
 
 using namespace rt;
 using rt::testing::AddButton;
@@ -272,6 +277,245 @@ TEST_F(StageTest, OverAndOutFollowThePointer) {
   stage.PointerMove(60, 60);
   stage.PointerMove(500, 500);
   EXPECT_EQ(seen, (std::vector<std::string>{"over:a<a", "out:a<a"}));
+}
+
+// ---- tap-to-place
+
+// A piece that starts a drag when pressed and stops it when released (as the
+// drag mechanics do), a place to drop it on, and a button that starts no drag;
+// everything they and the window hear is written down.
+struct Board {
+  Stage stage{800, 600, 24};
+  Clip& root = stage.Root();
+  std::vector<std::string> seen;
+  Clip* area = AddButton(root, "area", 400, 300, 200, 200);
+  Clip* button = AddButton(root, "button", 700, 0);
+  Clip* piece = AddButton(root, "piece", 100, 100);
+  std::string dropped;
+  std::shared_ptr<Item> gone;
+
+  Board() {
+    for (Clip* c : {piece, button, area})
+      for (const char* type : {ev::Press, ev::Release, ev::Click}) Record(*c, type);
+    piece->On(ev::Press, [this](Event&) { piece->StartDrag(false); });
+    piece->On(ev::Release, [this](Event&) {
+      piece->StopDrag();
+      auto drop = piece->DropTarget();
+      dropped = drop && drop->Parent() ? drop->Parent()->Name() : "nothing";
+    });
+    for (const char* type : {ev::Press, ev::Release})
+      stage.OnPointer(type, root, [this, type](PointerEvent&) { seen.push_back(std::string("window ") + type); });
+  }
+
+  void Record(Item& item, const std::string& type) {
+    item.On(type, [this, &item, type](Event& e) {
+      seen.push_back(type + ":" + item.Name() + "<" + e.Target()->Name());
+    });
+  }
+  // d/u/m X Y: press, release, move; s: the drag stopped by code; g: the
+  // piece leaves the stage; h: back to Hold mode.
+  struct Op {
+    char op;
+    double x = 0, y = 0;
+  };
+  void Play(const std::vector<Op>& ops) {
+    for (const Op& o : ops) switch (o.op) {
+        case 'd': stage.PointerDown(o.x, o.y); break;
+        case 'u': stage.PointerUp(o.x, o.y); break;
+        case 'm': stage.PointerMove(o.x, o.y); break;
+        case 's': piece->StopDrag(); break;
+        case 'g':
+          gone = piece->Self();  // kept to look at afterwards
+          piece->RemoveFromParent();
+          break;
+        case 'h': stage.SetDragMode(DragMode::Hold); break;
+      }
+  }
+  // What a run leaves: the events, where the piece is, what it fell on and
+  // whether the stage still drags it.
+  std::string Outcome() const {
+    std::string out;
+    for (const std::string& s : seen) out += s + "; ";
+    out += "piece at " + std::to_string(int(piece->X())) + "," + std::to_string(int(piece->Y()));
+    out += ", dropped on " + (dropped.empty() ? std::string("-") : dropped);
+    out += stage.Dragged() ? ", dragged" : ", not dragged";
+    return out;
+  }
+};
+
+// Each tap sequence must give exactly what its held gesture gives in Hold
+// mode: the same events in the same order, the same place and drop target.
+TEST(TapModeTest, EveryTapSequenceActsAsItsHeldGesture) {
+  using Op = Board::Op;
+  const Op p{'d', 150, 150}, pu{'u', 150, 150};
+  struct Case {
+    const char* what;
+    std::vector<Op> taps, held;
+  } cases[] = {
+      {"picked up, carried by moves without a press, put down on the place",
+       {p, pu, {'m', 300, 250}, {'m', 450, 350}, {'d', 450, 350}, {'u', 450, 350}},
+       {p, {'m', 300, 250}, {'m', 450, 350}, {'u', 450, 350}}},
+      {"a touch screen: the second tap lands on the place with no move before",
+       {p, pu, {'d', 450, 350}, {'u', 450, 350}},
+       {p, {'u', 450, 350}}},
+      {"put down on nothing (a tray, the background)",
+       {p, pu, {'d', 250, 600}, {'u', 250, 600}},
+       {p, {'u', 250, 600}}},
+      {"the second tap on the piece where it lies",
+       {p, pu, p, pu},
+       {p, pu}},
+      {"the put-down press slides before it is released",
+       {p, pu, {'d', 300, 300}, {'m', 450, 350}, {'u', 450, 350}},
+       {p, {'m', 450, 350}, {'u', 450, 350}}},
+      {"a tap on a button starts no drag: as in Hold mode",
+       {{'d', 750, 50}, {'u', 750, 50}},
+       {{'d', 750, 50}, {'u', 750, 50}}},
+      {"back to Hold mode while carrying: put down where the pointer is",
+       {p, pu, {'m', 450, 350}, {'h'}},
+       {p, {'m', 450, 350}, {'u', 450, 350}}},
+      {"back to Hold mode before the pick-up press is released: it is a held drag",
+       {p, {'h'}, {'m', 450, 350}, {'u', 450, 350}},
+       {p, {'m', 450, 350}, {'u', 450, 350}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board hold;
+    hold.Play(c.held);
+    Board tap;
+    tap.stage.SetDragMode(DragMode::Tap);
+    tap.Play(c.taps);
+    EXPECT_EQ(tap.Outcome(), hold.Outcome());
+    EXPECT_EQ(tap.stage.Carried(), nullptr);
+    EXPECT_TRUE(tap.piece->Filters().empty()) << "the glow goes when the piece is put down";
+  }
+}
+
+// What happens while a piece is in hand, and how the carrying ends without a
+// tap.
+TEST(TapModeTest, CarryingStateAndItsEnds) {
+  using Op = Board::Op;
+  const Op p{'d', 150, 150}, pu{'u', 150, 150};
+  struct Case {
+    const char* what;
+    std::vector<Op> ops;
+    std::vector<std::string> events;
+    bool carried;
+  } cases[] = {
+      {"after the pick-up tap the piece is in hand and follows the pointer", {p, pu, {'m', 450, 350}},
+       {"press:piece<piece", "window press"}, true},
+      {"a second finger while the piece is held changes nothing", {p, {'d', 750, 50}, {'u', 750, 50}, {'u', 150, 150}},
+       {"press:piece<piece", "window press"}, true},
+      {"a release with no press of its own does not put it down", {p, pu, {'u', 450, 350}},
+       {"press:piece<piece", "window press"}, true},
+      {"a drag stopped by code ends the carrying: the next tap is an ordinary one",
+       {p, pu, {'s'}, {'d', 750, 50}, {'u', 750, 50}},
+       {"press:piece<piece", "window press", "press:button<button", "window press", "release:button<button",
+        "click:button<button", "window release"},
+       false},
+      {"a piece that leaves the stage is no longer carried", {p, pu, {'g'}, {'d', 750, 50}, {'u', 750, 50}},
+       {"press:piece<piece", "window press", "press:button<button", "window press", "release:button<button",
+        "click:button<button", "window release"},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board t;
+    t.stage.SetDragMode(DragMode::Tap);
+    t.Play(c.ops);
+    EXPECT_EQ(t.seen, c.events);
+    EXPECT_EQ(t.stage.Carried() == t.piece, c.carried);
+    EXPECT_EQ(t.stage.Dragged() == t.piece, c.carried);
+    EXPECT_EQ(t.piece->Filters().size(), c.carried ? 1u : 0u) << "the carried piece, and only it, glows";
+  }
+  // Moved with no press while carried.
+  Board t;
+  t.stage.SetDragMode(DragMode::Tap);
+  t.Play({p, pu, {'m', 450, 350}});
+  EXPECT_EQ(t.piece->X(), 400);
+  EXPECT_EQ(t.piece->Y(), 300);
+}
+
+struct TapTest : ::testing::Test, Board {};
+
+TEST_F(TapTest, ThePiecesOwnGlowsStayAndTheCarriedOneGoesOnNextFrameWithItsScreen) {
+  GlowFilter own;
+  own.color = 0x00FF00;
+  piece->SetFilters({own});
+  stage.SetDragMode(DragMode::Tap);
+  Play({{'d', 150, 150}, {'u', 150, 150}});
+  ASSERT_EQ(piece->Filters().size(), 2u);
+  EXPECT_EQ(piece->Filters()[0], own);
+  Play({{'d', 450, 350}, {'u', 450, 350}});
+  EXPECT_EQ(piece->Filters(), std::vector<GlowFilter>{own});
+  EXPECT_EQ(dropped, "area");
+
+  // Picked up again, then its screen goes: the stage lets go by the next frame.
+  Play({{'d', 450, 350}, {'u', 450, 350}});
+  ASSERT_EQ(stage.Carried(), piece);
+  auto keep = piece->Self();
+  piece->RemoveFromParent();
+  stage.Tick(stage.FrameMs());
+  EXPECT_EQ(stage.Dragged(), nullptr);
+  EXPECT_EQ(stage.Carried(), nullptr);
+  EXPECT_EQ(piece->Filters(), std::vector<GlowFilter>{own});
+}
+
+TEST_F(TapTest, ScriptClicksPlaceByTaps) {
+  stage.SetDragMode(DragMode::Tap);
+  auto parsed = ParseScript("click @piece\nmove 300 200\nclick @area\n");
+  ASSERT_EQ(parsed.errorLine, 0) << parsed.error;
+  ScriptRunner run(stage, parsed.commands, [](const std::string&) { return true; });
+  while (!run.Done()) {
+    run.Step();
+    stage.Tick(stage.FrameMs());
+  }
+  EXPECT_EQ(run.ExitCode(), 0);
+  EXPECT_EQ(dropped, "area");
+  EXPECT_EQ(stage.Dragged(), nullptr);
+}
+
+// ---- bounds
+
+TEST(StageBoundsTest, FrameRateAndSizeKeepToTheMovieRanges) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  struct FpsCase {
+    double given, kept;
+    bool logged;
+  } fps[] = {
+      {30, 30, false}, {1, 1, false}, {120, 120, false}, {0.5, 1, true}, {1e-300, 1, true},
+      {-5, 1, true},   {1e6, 120, true}, {nan, 24, true}, {inf, 24, true}, {-inf, 24, true},
+  };
+  for (const FpsCase& c : fps) {
+    SCOPED_TRACE(c.given);
+    Stage stage(640, 480, 24);
+    const uint64_t before = Log::Written();
+    stage.SetFps(c.given);
+    EXPECT_EQ(stage.Fps(), c.kept);
+    EXPECT_TRUE(std::isfinite(stage.FrameMs()));
+    EXPECT_EQ(Log::Written() > before, c.logged);
+  }
+  struct SizeCase {
+    double w, h, keptW, keptH;
+    bool logged;
+  } sizes[] = {
+      {1280, 720, 1280, 720, false}, {4096, 1, 4096, 1, false},  {1e308, 720, 4096, 720, true},
+      {32767, 32767, 4096, 4096, true}, {0, -3, 1, 1, true},     {nan, 720, 640, 480, true},
+      {800, inf, 640, 480, true},
+  };
+  for (const SizeCase& c : sizes) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    Stage stage(640, 480, 24);
+    const uint64_t before = Log::Written();
+    stage.SetSize(c.w, c.h);
+    EXPECT_EQ(stage.Width(), c.keptW);
+    EXPECT_EQ(stage.Height(), c.keptH);
+    EXPECT_EQ(Log::Written() > before, c.logged);
+  }
+  // A stage made with values out of range starts within them.
+  Stage odd(1e9, nan, 1e6);
+  EXPECT_EQ(odd.Width(), 4096);
+  EXPECT_EQ(odd.Height(), 720);
+  EXPECT_EQ(odd.Fps(), 120);
 }
 
 }  // namespace

@@ -81,7 +81,13 @@ void Index::InitUI() {
     if (m) m->SetVisible(true);
   }
   if (rt::Item* exit = Child("btnExit")) {
-    exit->On(rt::ev::Click, [](rt::Event&) {
+    exit->On(rt::ev::Click, [this](rt::Event&) {
+      // In kiosk use the class stays inside the lessons: the teacher quits
+      // by the desktop's key chord instead.
+      if (common.settings.kiosk) {
+        rt::Log::Write("exit: not in kiosk use");
+        return;
+      }
       if (rt::Stage* s = rt::Stage::Current()) {
         s->StopAllSounds();
         s->Quit();

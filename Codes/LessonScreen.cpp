@@ -1,10 +1,37 @@
 #include "LessonScreen.h"
 
+#include <algorithm>
+
 #include "runtime/Log.h"
+#include "runtime/Sound.h"
 
 namespace Codes {
 
 using Kind = catalogue::CheckRule::Kind;
+
+namespace {
+
+// With the intro-on-entry setting: the screen's introduction follows its
+// title once the title has played to its end (at once on a screen without a
+// title), if the screen is still shown then.
+void IntroAfterTitle(LessonScreen& screen) {
+  std::weak_ptr<rt::Item> self = screen.weak_from_this();
+  auto speak = [self] {
+    auto shown = std::static_pointer_cast<LessonScreen>(self.lock());
+    if (!shown || !shown->OnStage()) return;  // the screen was left meanwhile
+    shown->PlayIntro(true);
+    // The Intro button offers stopping, as after a click on it.
+    const std::vector<std::string>& buttons = shown->Spec().buttons;
+    if (std::find(buttons.begin(), buttons.end(), "btnIntro") == buttons.end()) return;
+    if (auto* btn = shown->ChildAs<rt::Clip>("btnIntro"); btn && btn->CurrentFrame() == 1) btn->GotoAndStop(2);
+  };
+  // A stopped channel never completes: any sound that cuts the title off
+  // (Return, Next, the Intro button, the click of Restart) cancels this.
+  if (screen.Spec().title && screen.common.channel) screen.common.channel->OnComplete(speak);
+  else speak();
+}
+
+}  // namespace
 
 LessonScreen::LessonScreen(const catalogue::ScreenSpec& spec) : spec_(spec) {
   On(rt::ev::AddedToStage, [this](rt::Event&) { init(); });
@@ -16,6 +43,7 @@ void LessonScreen::init() {
   crtLes = spec_.label;
   InitEvents();
   PlayTitle(spec_.title);
+  if (common.settings.introOnEntry) IntroAfterTitle(*this);
   InitGame();
   OffAll(rt::ev::AddedToStage);
 }

@@ -39,6 +39,7 @@ void Common::Reset() {
   contentDir.clear();
   channel.reset();
   tmpLoader.reset();
+  settings = Settings{};
   auto engine = std::make_shared<std::mt19937>(std::random_device{}());
   random = [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
   InitCheerOrFail();

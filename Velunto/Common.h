@@ -66,8 +66,17 @@ class Common {
   Common(const Common&) = delete;
   Common& operator=(const Common&) = delete;
 
-  // Back to the state at creation (paths empty, no channel, no loader). The
-  // application calls it once at start; tests call it between cases.
+  // How the program was asked to run (docs/settings.md); the program sets
+  // them after Reset, which puts them back to these defaults.
+  struct Settings {
+    bool kiosk = false;         // the home screen's exit button does nothing
+    bool introOnEntry = false;  // a lesson screen speaks its introduction once its title has ended
+  };
+  Settings settings;
+
+  // Back to the state at creation (paths empty, no channel, no loader,
+  // default settings). The application calls it once at start; tests call it
+  // between cases.
   void Reset();
   // The random source of the feedback choice: uniform in [0, 1).
   std::function<double()> random;

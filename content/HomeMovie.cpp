@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "Codes/Catalogue/Picture.h"
+#include "Codes/Catalogue/ScreenKinds.h"
 #include "content/Buttons.h"
 #include "content/MovieBuilder.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
+#include "content/Vocabulary.h"
 
 namespace content {
 
@@ -18,6 +21,13 @@ constexpr int kVolume = 7;
 
 double PageX(int page) { return page == 0 ? kW / 2 - 20 - kPageW : kW / 2 + 20; }
 constexpr double kPageY = 592;
+
+// The marker under each lesson button: a white card with the lesson's topic
+// as a small picture on it (the picture belongs to the page artwork, as the
+// lesson numbers do, so that it changes with the page).
+constexpr double kMarkerW = HomeMovie::kTile, kMarkerH = 58, kMarkerGap = 8;
+double MarkerX(int i) { return HomeMovie::TileX(i); }
+double MarkerY(int i) { return HomeMovie::TileY(i) + HomeMovie::kTile + kMarkerGap; }
 
 using M = MovieBuilder;
 
@@ -38,6 +48,12 @@ void AddPageArt(MovieBuilder& b, int page) {
     std::string num = "LessonNumber" + std::to_string(lesson);
     b.AddText(num, std::to_string(lesson), M::Bold(58, Palette::kInk), HomeMovie::kTile, HomeMovie::kTile);
     b.Place(art, num, "", M::At(HomeMovie::TileX(i), HomeMovie::TileY(i))).mouseEnabled = false;
+    // The topic's picture on the marker's card, a little inside its edge.
+    const std::string topic = "LessonTopic" + std::to_string(lesson);
+    b.AddClip(topic);
+    AddPicture(b, topic, topic, catalogue::ParsePicture(HomeMovie::TopicWords(lesson)), 6, 4, kMarkerW - 12,
+               kMarkerH - 8);
+    b.Place(art, topic, "", M::At(MarkerX(i), MarkerY(i))).mouseEnabled = false;
   }
 }
 
@@ -79,6 +95,44 @@ double HomeMovie::TileX(int i) {
 
 double HomeMovie::TileY(int i) { return i < 7 ? 170 : 380; }
 
+std::string HomeMovie::TopicWords(int lesson) {
+  // One picture a child can read per lesson, from its topic: a number and a
+  // thing to count, a sum, a shape, a coin or a clock.
+  static const char* const kWords[] = {
+      "ten beads and 3 beads",      // 1  numbers 11 to 15: a ten and some ones
+      "ten stars and 8 stars",      // 2  numbers 16 to 20
+      "12 + 1",                     // 3  one more on the number line
+      "ten sticks and 7 sticks",    // 4  ten and some more
+      "5 cherries and 3 cherries",  // 5  more, fewer, the same
+      "3 apples and 4 apples",      // 6  adding within 10
+      "10 + 6",                     // 7  adding ten and a number
+      "12 + 5",                     // 8  adding within 20
+      "9 + 4",                      // 9  make ten to add
+      "3 + 4 + 2",                  // 10 three numbers
+      "5 - 2",                      // 11 taking away within 10
+      "17 - 7",                     // 12 taking away from the teens
+      "13 - 9",                     // 13 taking away through ten
+      "7 + 10",                     // 14 parts in either order
+      "3 ducks and 2 ducks",        // 15 number stories
+      "6 + 6",                      // 16 doubles
+      "triangle",                   // 17 flat shapes
+      "square outline",             // 18 building with shapes
+      "cube",                       // 19 solid shapes
+      "2 balls and 2 cubes",        // 20 patterns
+      "3 balls and 4 cars",         // 21 sorting into groups
+      "box of 1 ball",              // 22 position
+      "10 coin and 5 coin",         // 23 coins
+      "5 coin and 1 coin",          // 24 buying and paying
+      "clock at 7",                 // 25 o'clock
+      "1 pencil and 1 crayon",      // 26 longer, shorter
+      "4 socks",                    // 27 pairs, odd and even
+      "15 + 5",                     // 28 review
+  };
+  constexpr int kCount = static_cast<int>(sizeof kWords / sizeof kWords[0]);
+  static_assert(kCount == catalogue::kLessons, "one topic picture per lesson");
+  return lesson >= 1 && lesson <= kCount ? kWords[lesson - 1] : "";
+}
+
 rt::MovieData HomeMovie::Build() {
   MovieBuilder b(kW, kH, 24, Palette::kSkyBottom);
   const std::string top = "Index";
@@ -105,6 +159,15 @@ rt::MovieData HomeMovie::Build() {
   for (int i = 0; i < kButtons; ++i)
     b.Place(top, "LessonTile" + std::to_string(i % 7), "btn" + std::to_string(i), M::At(TileX(i), TileY(i)));
 
+  // Markers: a card under every lesson button, on which the page artwork
+  // draws the topic of the lesson shown.
+  rt::Graphics card = Shapes::ButtonFace(kMarkerW, kMarkerH, Palette::kWhite, 14);
+  b.AddShape("MarkerCard", std::move(card));
+  b.AddClip("Marker");
+  b.Place("Marker", "MarkerCard", "", M::At(0, 0)).mouseEnabled = false;
+  for (int i = 0; i < kButtons; ++i)
+    b.Place(top, "Marker", "mc" + std::to_string(i), M::At(MarkerX(i), MarkerY(i))).mouseEnabled = false;
+
   // Page artwork: 77 frames, frame 7 shows page 0 and frame 77 page 1
   // (the frame number is page x 70 + the volume number).
   AddPageArt(b, 0);
@@ -116,14 +179,6 @@ rt::MovieData HomeMovie::Build() {
   b.Action("PageArt", 7, rt::FrameAction::Op::Stop);
   b.Action("PageArt", 77, rt::FrameAction::Op::Stop);
   b.Place(top, "PageArt", "mcMenu", M::At(0, 0)).mouseEnabled = false;
-
-  // Markers: a small star under every lesson button.
-  b.AddShape("MarkerStar", Shapes::StarPicture(15, Palette::kGold));
-  b.AddClip("Marker");
-  b.Place("Marker", "MarkerStar", "", M::At(0, 0)).mouseEnabled = false;
-  for (int i = 0; i < kButtons; ++i)
-    b.Place(top, "Marker", "mc" + std::to_string(i), M::At(TileX(i) + kTile / 2, TileY(i) + kTile + 26)).mouseEnabled =
-        false;
 
   // Page buttons with their captions (the home screen writes 7-1 and 7-2).
   b.AddShape("PageButtonFace", Shapes::ButtonFace(kPageW, kPageH, Palette::kBlue, 36));

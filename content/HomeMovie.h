@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "runtime/MovieData.h"
 
 namespace content {
@@ -16,6 +18,9 @@ class HomeMovie {
   // Top-left corner of lesson button i (0 .. 13) on the stage.
   static double TileX(int i);
   static double TileY(int i);
+  // The words of the picture on lesson `lesson`'s marker (1 .. 28), read as
+  // a catalogue picture; "" for a number that is no lesson.
+  static std::string TopicWords(int lesson);
 };
 
 }  // namespace content

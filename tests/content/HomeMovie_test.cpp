@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "Codes/Catalogue/Picture.h"
 #include "GeneratedMovie.h"
+#include "runtime/Renderer.h"
 #include "runtime/Stage.h"
 
 namespace {
@@ -59,25 +61,25 @@ TEST(HomeMovie, PageArtworkNumbersEachButtonAndLetsClicksThrough) {
   for (int page = 0; page < 2; ++page) {
     SCOPED_TRACE("page " + Num(page));
     menu->GotoAndStop(page * 70 + 7);
-    std::vector<std::string> texts;
-    GeneratedMovie::Texts(*menu, texts);
-    ASSERT_EQ(texts.size(), 14u);
     for (int i = 0; i < content::HomeMovie::kButtons; ++i) {
       int lesson = page * content::HomeMovie::kButtons + i + 1;
       rt::Item* button = home.top->Child("btn" + Num(i));
       ASSERT_NE(button, nullptr);
-      // Find the field that shows the lesson's number and check it sits on the button.
-      const rt::TextField* number = nullptr;
-      std::function<void(const rt::Item&)> find = [&](const rt::Item& it) {
+      // The one field of the page written on the button shows its lesson's number.
+      std::vector<const rt::TextField*> onButton;
+      std::function<void(const rt::Item&)> collect = [&](const rt::Item& it) {
         if (!it.Visible()) return;
-        if (auto* t = dynamic_cast<const rt::TextField*>(&it); t && t->Text() == Num(lesson)) number = t;
+        if (auto* t = dynamic_cast<const rt::TextField*>(&it)) {
+          rt::Point c = Centre(*t);
+          if (button->GetBounds().Contains(c.x, c.y)) onButton.push_back(t);
+        }
         if (auto* c = dynamic_cast<const rt::Clip*>(&it))
-          for (const auto& ch : c->Children()) find(*ch);
+          for (const auto& ch : c->Children()) collect(*ch);
       };
-      find(*menu);
-      ASSERT_NE(number, nullptr) << "lesson " << lesson;
-      rt::Point at = Centre(*number);
-      EXPECT_TRUE(button->GetBounds().Contains(at.x, at.y)) << "lesson " << lesson;
+      collect(*menu);
+      ASSERT_EQ(onButton.size(), 1u) << "lesson " << lesson;
+      EXPECT_EQ(onButton[0]->Text(), Num(lesson));
+      rt::Point at = Centre(*onButton[0]);
       EXPECT_EQ(stage.TargetAt(at.x, at.y), button) << "lesson " << lesson;
     }
   }
@@ -87,6 +89,59 @@ TEST(HomeMovie, PageArtworkNumbersEachButtonAndLetsClicksThrough) {
     rt::Point at = Centre(*home.top->Child("mc" + Num(i)));
     EXPECT_EQ(stage.TargetAt(at.x, at.y), home.top.get()) << "mc" << i;
   }
+}
+
+// Each marker shows the topic of the lesson whose button it lies under, as a
+// picture of the vocabulary (not a plain text card), changing with the page;
+// the picture stays on the marker's card, clear of the buttons.
+TEST(HomeMovie, MarkersShowTheTopicOfEachLessonOnBothPages) {
+  for (int lesson = 1; lesson <= 2 * content::HomeMovie::kButtons; ++lesson) {
+    const std::string words = content::HomeMovie::TopicWords(lesson);
+    ASSERT_FALSE(words.empty()) << "lesson " << lesson;
+    EXPECT_NE(catalogue::ParsePicture(words).kind, catalogue::Picture::Kind::Text)
+        << "lesson " << lesson << ": \"" << words << "\" is no picture of the vocabulary";
+  }
+  EXPECT_EQ(content::HomeMovie::TopicWords(0), "");
+  EXPECT_EQ(content::HomeMovie::TopicWords(29), "");
+
+  GeneratedMovie home("Index");
+  ASSERT_TRUE(home.top);
+  rt::Stage stage(home.data->width, home.data->height, home.data->fps);
+  stage.Root().AddChild(home.top);
+  home.top->Child("mcIntro")->SetVisible(false);
+  auto* menu = home.At<rt::Clip>("mcMenu");
+  ASSERT_NE(menu, nullptr);
+  // The markers lie under the page artwork, which draws the pictures on them.
+  EXPECT_LT(home.top->ChildIndex(home.top->Child("mc0")), home.top->ChildIndex(menu));
+
+  rt::Renderer renderer(static_cast<int>(home.data->width), static_cast<int>(home.data->height));
+  std::vector<std::vector<uint32_t>> seen[2];
+  for (int page = 0; page < 2; ++page) {
+    menu->GotoAndStop(page * 70 + 7);
+    renderer.Invalidate();
+    renderer.Render(stage);
+    for (int i = 0; i < content::HomeMovie::kButtons; ++i) {
+      rt::Item* marker = home.top->Child("mc" + Num(i));
+      ASSERT_NE(marker, nullptr);
+      const rt::Rect box = marker->GetBounds();
+      EXPECT_GE(box.w, content::HomeMovie::kTile - 1) << "mc" << i;
+      EXPECT_FALSE(box.Intersects(home.top->Child("btn" + Num(i))->GetBounds())) << "mc" << i;
+      std::vector<uint32_t> pixels;
+      int coloured = 0;
+      for (int y = static_cast<int>(box.y) + 8; y < static_cast<int>(box.y + box.h) - 8; ++y)
+        for (int x = static_cast<int>(box.x) + 8; x < static_cast<int>(box.x + box.w) - 8; ++x) {
+          uint32_t px = renderer.PixelAt(x, y);
+          pixels.push_back(px);
+          coloured += (px & 0xFFFFFF) != 0xFFFFFF;
+        }
+      // Something is drawn on the white card.
+      EXPECT_GT(coloured, static_cast<int>(pixels.size()) / 20) << "page " << page << ", mc" << i;
+      seen[page].push_back(std::move(pixels));
+    }
+  }
+  for (int i = 0; i < content::HomeMovie::kButtons; ++i)
+    EXPECT_NE(seen[0][i], seen[1][i]) << "mc" << i << " shows the same picture for lessons " << i + 1 << " and "
+                                      << i + 15;
 }
 
 TEST(HomeMovie, IntroOverlayCoversTheButtonsUntilClosed) {

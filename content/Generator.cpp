@@ -30,17 +30,22 @@ void Generator::Save(const MovieOut& m, Summary& s, std::set<std::string>& made)
 }
 
 void Generator::RemoveStale(const std::set<std::string>& made, Summary& s) const {
-  fs::path volume = fs::path(opt_.outDir) / "Volume7";
-  std::error_code ec;
-  if (!fs::is_directory(volume, ec)) return;
   std::vector<fs::path> stale;
-  for (auto it = fs::recursive_directory_iterator(volume, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    if (!it->is_regular_file()) continue;
-    std::string ext = it->path().extension().string();
-    if (ext != ".mp3" && ext != rt::kMovieExt) continue;
-    if (!made.count(it->path().lexically_normal().string())) stale.push_back(it->path());
+  // Languages/ holds only generated sounds: one no longer made (a language
+  // no longer asked for, a text no longer translated) goes.
+  for (const auto& [folder, movies] : {std::pair<const char*, bool>{"Volume7", true}, {"Languages", false}}) {
+    fs::path root = fs::path(opt_.outDir) / folder;
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) continue;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+      if (!it->is_regular_file()) continue;
+      std::string ext = it->path().extension().string();
+      if (ext != ".mp3" && (!movies || ext != rt::kMovieExt)) continue;
+      if (!made.count(it->path().lexically_normal().string())) stale.push_back(it->path());
+    }
   }
+  std::error_code ec;
   for (const fs::path& p : stale)
     if (fs::remove(p, ec)) ++s.removed;
 }
@@ -65,6 +70,19 @@ Generator::Summary Generator::Run(const std::vector<catalogue::LessonSpec>& less
   }
 
   std::vector<SoundRecipe> sounds = SoundList::For(lessons);
+  for (const std::string& code : opt_.languages) {
+    const catalogue::NarrationLanguage* language = catalogue::FindNarrationLanguage(code);
+    if (!language) {
+      std::string known;
+      for (const catalogue::NarrationLanguage& l : catalogue::NarrationLanguages())
+        known += (known.empty() ? "" : ", ") + l.code;
+      s.errors.push_back("the catalogue has no narration in the language " + code + " (it has: " + known + ")");
+      continue;
+    }
+    SoundList::Language l = SoundList::For(lessons, *language);
+    s.languages.push_back({language->code, language->name, l.spoken, std::move(l.untranslated), std::move(l.outdated)});
+    sounds.insert(sounds.end(), l.sounds.begin(), l.sounds.end());
+  }
   for (const SoundRecipe& recipe : sounds) made.insert((fs::path(opt_.outDir) / recipe.path).lexically_normal().string());
   if (opt_.sounds) {
     SoundMaker maker(opt_.outDir, opt_.workDir, opt_.jobs);

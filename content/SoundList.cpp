@@ -1,5 +1,6 @@
 #include "content/SoundList.h"
 
+#include <functional>
 #include <string>
 
 #include "Codes/Catalogue/ScreenKinds.h"
@@ -10,6 +11,8 @@ namespace content {
 
 namespace {
 
+const std::string kVolume = "Volume7/";
+
 SoundRecipe Speech(std::string path, std::string text) {
   SoundRecipe s;
   s.path = std::move(path);
@@ -17,46 +20,75 @@ SoundRecipe Speech(std::string path, std::string text) {
   return s;
 }
 
+// Every spoken sound of the volume in English, with the lesson it belongs to
+// (0: shared), in the order the volume lists them.
+void EachSpeech(const std::vector<catalogue::LessonSpec>& lessons,
+                const std::function<void(int lesson, SoundRecipe)>& add) {
+  const std::string shared = kVolume + "Shared/Sounds/", movies = kVolume + "Shared/Movies/";
+  add(0, Speech(shared + "Sd_Mubiao.mp3", "Here is what we will learn."));
+  add(0, Speech(shared + "Baobao_Title.mp3", "Baobao time!"));
+  add(0, Speech(shared + "Game_Title.mp3", "Let's play!"));
+  add(0, Speech(shared + "Qingjing_Title.mp3", "Story time!"));
+  add(0, Speech(shared + "TanMi_Title.mp3", "Let's explore!"));
+
+  for (int k = 1; k <= CheerMovie::kCount; ++k) {
+    SoundRecipe s = Speech(movies + SoundList::CheerFile(k), CheerMovie::CheerText(k));
+    s.pace = 1.12;  // a bright, happy voice: a little quicker and higher
+    s.pitchCents = 250;
+    add(0, s);
+  }
+  SoundRecipe again = Speech(movies + SoundList::TryAgainFile(), TryAgainMovie::Text());
+  again.pace = 0.88;  // soft and calm: slower and a little lower
+  again.pitchCents = -120;
+  add(0, again);
+
+  for (const catalogue::LessonSpec& l : lessons) {
+    std::string dir = kVolume + catalogue::LessonFolder(l.lesson) + "/Sounds/";
+    add(l.lesson, Speech(dir + "Caidan_Intro.mp3", l.MenuIntro()));
+    add(l.lesson, Speech(dir + "Caidan_Mubiao.mp3", l.objectives));
+    for (const catalogue::ScreenSpec& s : l.screens) {
+      if (!s.narration.intro.empty()) add(l.lesson, Speech(dir + s.label + "_Intro.mp3", s.narration.intro));
+      for (const catalogue::SoundSpec& n : s.narration.sounds)
+        add(l.lesson, Speech(dir + s.label + "_Sd" + std::to_string(n.number) + ".mp3", n.text));
+    }
+  }
+}
+
 }  // namespace
 
 std::string SoundList::CheerFile(int k) { return "dui" + std::to_string(k) + ".mp3"; }
 std::string SoundList::TryAgainFile() { return "cuo.mp3"; }
+std::string SoundList::LanguageFolder(const std::string& code) { return "Languages/" + code + "/"; }
 
 std::vector<SoundRecipe> SoundList::For(const std::vector<catalogue::LessonSpec>& lessons) {
-  const std::string shared = "Volume7/Shared/Sounds/", movies = "Volume7/Shared/Movies/";
   std::vector<SoundRecipe> v;
   SoundRecipe click;
   click.source = SoundRecipe::Source::Click;
-  click.path = shared + "Sd_DJ.mp3";
+  click.path = kVolume + "Shared/Sounds/Sd_DJ.mp3";
   v.push_back(click);
-  v.push_back(Speech(shared + "Sd_Mubiao.mp3", "Here is what we will learn."));
-  v.push_back(Speech(shared + "Baobao_Title.mp3", "Baobao time!"));
-  v.push_back(Speech(shared + "Game_Title.mp3", "Let's play!"));
-  v.push_back(Speech(shared + "Qingjing_Title.mp3", "Story time!"));
-  v.push_back(Speech(shared + "TanMi_Title.mp3", "Let's explore!"));
-
-  for (int k = 1; k <= CheerMovie::kCount; ++k) {
-    SoundRecipe s = Speech(movies + CheerFile(k), CheerMovie::CheerText(k));
-    s.pace = 1.12;  // a bright, happy voice: a little quicker and higher
-    s.pitchCents = 250;
-    v.push_back(s);
-  }
-  SoundRecipe again = Speech(movies + TryAgainFile(), TryAgainMovie::Text());
-  again.pace = 0.88;  // soft and calm: slower and a little lower
-  again.pitchCents = -120;
-  v.push_back(again);
-
-  for (const catalogue::LessonSpec& l : lessons) {
-    std::string dir = "Volume7/" + catalogue::LessonFolder(l.lesson) + "/Sounds/";
-    v.push_back(Speech(dir + "Caidan_Intro.mp3", l.MenuIntro()));
-    v.push_back(Speech(dir + "Caidan_Mubiao.mp3", l.objectives));
-    for (const catalogue::ScreenSpec& s : l.screens) {
-      if (!s.narration.intro.empty()) v.push_back(Speech(dir + s.label + "_Intro.mp3", s.narration.intro));
-      for (const catalogue::SoundSpec& n : s.narration.sounds)
-        v.push_back(Speech(dir + s.label + "_Sd" + std::to_string(n.number) + ".mp3", n.text));
-    }
-  }
+  EachSpeech(lessons, [&v](int, SoundRecipe s) { v.push_back(std::move(s)); });
   return v;
+}
+
+SoundList::Language SoundList::For(const std::vector<catalogue::LessonSpec>& lessons,
+                                   const catalogue::NarrationLanguage& language) {
+  Language out;
+  const std::string folder = LanguageFolder(language.code);
+  EachSpeech(lessons, [&](int lesson, SoundRecipe s) {
+    ++out.spoken;
+    std::string file = s.path.substr(s.path.rfind('/') + 1);
+    const catalogue::Translation* t = catalogue::FindTranslation(language, lesson, file);
+    if (!t || t->english != s.text) {
+      out.untranslated.push_back(s.path);
+      if (t) out.outdated.push_back(s.path);
+      return;
+    }
+    s.path = folder + s.path.substr(kVolume.size());
+    s.text = catalogue::SpokenForm(language, t->text);
+    s.language = language.code;
+    out.sounds.push_back(std::move(s));
+  });
+  return out;
 }
 
 }  // namespace content

@@ -101,8 +101,16 @@ std::string Voice::Describe() const { return (engine == Engine::Festival ? "fest
 Voice SoundRecipe::SpokenBy(const Voice& preferred) const {
   if (preferred.engine == Voice::Engine::Festival && language == "en") return preferred;
   Voice v = Voice::Espeak();
-  if (language != "en") v.name = language + "+f3";
+  if (language != "en") v.name = EspeakVoice(language) + "+f3";
   return v;
+}
+
+std::string SoundRecipe::EspeakVoice(const std::string& language) {
+  // espeak-ng's "cmn" voice reads most Chinese characters as English
+  // letters and numbers; its pinyin voice reads characters in Mandarin, with
+  // their tones, as well as pinyin.
+  if (language == "cmn") return "cmn-latn-pinyin";
+  return language;
 }
 
 std::vector<std::vector<std::string>> SoundRecipe::Commands(const Voice& v) const {
@@ -147,6 +155,9 @@ std::string SoundRecipe::Stamp(const Voice& v) const {
   mix(kRecipeVersion);
   mix(Number(kLoudnessDb));
   mix(Number(kHeadroomDb));
+  // The volume's own language leaves the stamp as it always was; any other
+  // is part of it (as is its voice, below).
+  if (source == Source::Speech && language != "en") mix("language " + language);
   if (source == Source::Speech) mix(v.Describe());
   for (const auto& cmd : Commands(v))
     for (const auto& arg : cmd) mix(arg);

@@ -37,7 +37,7 @@ struct SoundRecipe {
   Source source = Source::Speech;
   std::string path;             // relative to the output folder
   std::string text;             // Speech: what is said
-  std::string language = "en";  // Speech: the text's language
+  std::string language = "en";  // Speech: the text's language ("en", or a catalogue code such as "cmn")
   // Speech: speaking rate relative to the voice's own calm pace (above 1 is
   // quicker) and a shift of its pitch in cents (100 to a semitone).
   double pace = 1.0;
@@ -54,6 +54,9 @@ struct SoundRecipe {
   // The voice that speaks this recipe when `preferred` is the volume's voice:
   // espeak-ng for a language festival has no voice for.
   Voice SpokenBy(const Voice& preferred) const;
+  // espeak-ng's voice for a language code ("cmn": its pinyin voice, which
+  // reads Chinese characters).
+  static std::string EspeakVoice(const std::string& language);
 
   // The steps that make the file with voice `v`, in order. Each is a command
   // line, except a festival step: {"festival", voice, rate, text, "{raw}"},

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "content/Generator.h"
 #include "Codes/Catalogue/Catalogue.h"
@@ -16,8 +17,22 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: velunto_content --out DIR [--work DIR] [--jobs N] [--no-sounds] [--voice festival|espeak]\n");
+  std::fprintf(stderr,
+               "usage: velunto_content --out DIR [--work DIR] [--jobs N] [--no-sounds] [--voice festival|espeak]\n"
+               "                       [--languages CODE,CODE...]\n");
   return 2;
+}
+
+// "cmn,fr" as {"cmn", "fr"}; empty parts are dropped.
+std::vector<std::string> Codes(const std::string& list) {
+  std::vector<std::string> codes;
+  for (size_t at = 0; at <= list.size();) {
+    size_t end = list.find(',', at);
+    if (end == std::string::npos) end = list.size();
+    if (end > at) codes.push_back(list.substr(at, end - at));
+    at = end + 1;
+  }
+  return codes;
 }
 
 }  // namespace
@@ -26,6 +41,9 @@ int main(int argc, char** argv) {
   content::Generator::Options opt;
   unsigned cores = std::thread::hardware_concurrency();
   opt.jobs = cores == 0 ? 2 : static_cast<int>(cores);
+#ifdef VELUNTO_LANGUAGES
+  opt.languages = Codes(VELUNTO_LANGUAGES);  // the build's languages, unless --languages says otherwise
+#endif
   std::string voice = "festival";  // the voice wanted; espeak-ng stands in where festival is missing
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -42,6 +60,11 @@ int main(int argc, char** argv) {
       opt.jobs = std::atoi(jobs.c_str());
       if (opt.jobs < 1) return Usage();
     } else if (a == "--no-sounds") opt.sounds = false;
+    else if (a == "--languages") {
+      std::string list;
+      if (!value(list)) return Usage();
+      opt.languages = Codes(list);
+    } else if (a.rfind("--languages=", 0) == 0) opt.languages = Codes(a.substr(12));
     else if (a == "--voice") {
       if (!value(voice) || (voice != "festival" && voice != "espeak")) return Usage();
     }
@@ -73,6 +96,22 @@ int main(int argc, char** argv) {
   content::Generator::Summary s = content::Generator(opt).Run(lessons);
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   for (const std::string& e : s.errors) std::fprintf(stderr, "velunto_content: %s\n", e.c_str());
+  // One line per language: how much of the volume it speaks, and where the
+  // English sound is heard instead (the first few; the rest are counted).
+  for (const auto& l : s.languages) {
+    int translated = l.spoken - static_cast<int>(l.untranslated.size());
+    std::printf("velunto_content: %s (%s): %d of %d spoken sounds translated", l.code.c_str(), l.name.c_str(),
+                translated, l.spoken);
+    if (!l.untranslated.empty()) {
+      std::printf("; %zu heard in English, e.g.", l.untranslated.size());
+      for (size_t i = 0; i < l.untranslated.size() && i < 3; ++i)
+        std::printf("%s %s", i ? "," : "", l.untranslated[i].c_str());
+    }
+    if (!l.outdated.empty())
+      std::printf("; %zu of these because their English changed since, e.g. %s", l.outdated.size(),
+                  l.outdated.front().c_str());
+    std::printf("\n");
+  }
   std::printf("velunto_content: movies %d written, %d unchanged; sounds %d made, %d unchanged; %d stale removed; %.1f s\n",
               s.written, s.unchanged, s.soundsMade, s.soundsKept, s.removed, secs);
   return s.errors.empty() ? 0 : 1;

@@ -17,9 +17,35 @@ Ints Range(int from, int to) {
 
 Ints Repeat(int value, int count) { return Ints(static_cast<size_t>(count), value); }
 
+Pics Repeat(const Picture& picture, int count) { return Pics(static_cast<size_t>(count), picture); }
+
 Ints Pairs(int count) {
   Ints out;
   for (int i = 0; i < count; ++i) out.push_back(i % 2 == 0 ? i + 1 : i - 1);
+  return out;
+}
+
+Pics Tiles(int from, int to) {
+  Pics out;
+  for (int i = from; i <= to; ++i) out.push_back(Tile(i));
+  return out;
+}
+
+Pics Each(const Picture& picture, const Texts& labels) {
+  Pics out;
+  for (const std::string& l : labels) out.push_back(Labelled(picture, l));
+  return out;
+}
+
+Pics Things(const Texts& things) {
+  Pics out;
+  for (const std::string& t : things) out.push_back(One(t));
+  return out;
+}
+
+Pics Shapes(const Texts& shapes) {
+  Pics out;
+  for (const std::string& t : shapes) out.push_back(ShapeOf(t));
   return out;
 }
 
@@ -110,13 +136,11 @@ std::vector<Value> Exchanges(const Ints& expected,
 
 // ---- items
 
-ItemSpec Item(const std::string& name, const std::string& shows) { return ItemSpec{name, shows}; }
-
 ItemSpec Item(const std::string& name, const Picture& picture) { return ItemSpec{name, Describe(picture), picture}; }
 
-std::vector<ItemSpec> Pictures(const std::string& prefix, const Texts& shows) {
+std::vector<ItemSpec> Pictures(const std::string& prefix, const Pics& pictures) {
   std::vector<ItemSpec> out;
-  for (size_t i = 0; i < shows.size(); ++i) out.push_back(Item(prefix + std::to_string(i), shows[i]));
+  for (size_t i = 0; i < pictures.size(); ++i) out.push_back(Item(prefix + std::to_string(i), pictures[i]));
   return out;
 }
 
@@ -144,8 +168,8 @@ ScreenSpec Screen(const std::string& form, std::vector<MechanicSpec> mechanics, 
       if (seen) continue;
       auto it = given.find(name);
       s.items.push_back(it != given.end() ? it->second
-                        : name == "host"     ? Item(name, "empty container that receives the copies")
-                                             : Item(name, adapter.Picture(m, name)));
+                        : name == "host"     ? Item(name, Words("empty container that receives the copies"))
+                                             : ItemSpec(name, adapter.Picture(m, name)));
       if (it != given.end()) given.erase(it);
     }
   }
@@ -163,7 +187,7 @@ ScreenSpec Screen(const std::string& form, std::vector<MechanicSpec> mechanics, 
 }
 
 ScreenSpec CopyGame(const std::string& form, G::Drag_FillNumCopy::Args tray, CheckRule check, const ScreenText& text,
-                    const Texts& places) {
+                    const Pics& places) {
   return Screen(form, {NumCopy(std::move(tray))}, std::move(check), text, Pictures("area", places));
 }
 
@@ -235,8 +259,8 @@ void Frame(ScreenSpec& s, int lesson, const std::string& movie, const std::strin
   if (!prev.empty()) s.buttons.push_back("btnPrev");
   if (!next.empty()) s.buttons.push_back("btnNext");
   std::vector<ItemSpec> buttons;
-  for (const std::string& b : s.buttons) buttons.push_back({b, "standard button"});
-  for (const std::string& b : s.inert) buttons.push_back({b, "standard button, not wired"});
+  for (const std::string& b : s.buttons) buttons.push_back(Item(b, Words("standard button")));
+  for (const std::string& b : s.inert) buttons.push_back(Item(b, Words("standard button, not wired")));
   s.items.insert(s.items.begin(), buttons.begin(), buttons.end());
 }
 

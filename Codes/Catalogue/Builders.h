@@ -33,10 +33,12 @@ namespace G = Velunto::Games;
 
 using Ints = std::vector<int>;
 using Texts = std::vector<std::string>;
+using Pics = std::vector<Picture>;
 
 // ---- number helpers
 Ints Range(int from, int to);       // from .. to inclusive
 Ints Repeat(int value, int count);
+Pics Repeat(const Picture& picture, int count);
 Ints Pairs(int count);              // 1, 0, 3, 2, 5, 4, ...: items 2j and 2j+1 belong together
 template <class T>
 std::vector<T> Concat(std::initializer_list<std::vector<T>> parts) {
@@ -46,6 +48,14 @@ std::vector<T> Concat(std::initializer_list<std::vector<T>> parts) {
 }
 // Numbers as labels of numbered slot filling.
 std::vector<G::Drag_FillNum::Label> Labels(const Ints& numbers);
+
+// Number tiles from .. to inclusive ("number tile showing 5").
+Pics Tiles(int from, int to);
+// The same picture under each label ("red", "blue": a red and a blue bead).
+Pics Each(const Picture& picture, const Texts& labels);
+// One picture of each thing (`Things({"cat", "dog"})`), of each shape.
+Pics Things(const Texts& things);
+Pics Shapes(const Texts& shapes);
 
 // ---- palettes
 extern const std::vector<uint32_t> kPrimary;  // red, yellow, blue, green
@@ -102,9 +112,9 @@ std::vector<Value> Exchanges(const Ints& expected, const std::vector<std::vector
 
 // ---- items
 // "prefix0".. with the given pictures, to describe a mechanic's items.
-std::vector<ItemSpec> Pictures(const std::string& prefix, const Texts& shows);
-ItemSpec Item(const std::string& name, const std::string& shows);
-// An item whose picture is stated as data (`Item("btn0", Many(7, "hat"))`).
+std::vector<ItemSpec> Pictures(const std::string& prefix, const Pics& pictures);
+// An item and its picture (`Item("btn0", Many(7, "hat"))`); the export's
+// words are made from the picture.
 ItemSpec Item(const std::string& name, const Picture& picture);
 
 // ---- screens
@@ -122,7 +132,7 @@ ScreenSpec Screen(const std::string& form, std::vector<MechanicSpec> mechanics, 
 
 // A copy-filling game whose answer places picture `places`.
 ScreenSpec CopyGame(const std::string& form, G::Drag_FillNumCopy::Args tray, CheckRule check, const ScreenText& text,
-                    const Texts& places);
+                    const Pics& places);
 
 // ---- the lesson
 class LessonBuilder {

@@ -189,10 +189,10 @@ const std::map<std::string, OwnForm>& OwnForms() {
   return forms;
 }
 
-std::vector<ItemSpec> Named(const std::vector<std::string>& names, const Texts& shows) {
-  if (names.size() != shows.size()) throw std::logic_error("one picture per item");
+std::vector<ItemSpec> Named(const std::vector<std::string>& names, const Pics& pictures) {
+  if (names.size() != pictures.size()) throw std::logic_error("one picture per item");
   std::vector<ItemSpec> out;
-  for (size_t i = 0; i < names.size(); ++i) out.push_back({names[i], shows[i]});
+  for (size_t i = 0; i < names.size(); ++i) out.push_back(Item(names[i], pictures[i]));
   return out;
 }
 
@@ -211,24 +211,24 @@ ScreenSpec InertScene(const ScreenText& text) {
                {"btnCheck", "btnNext", "btnRestart"});
 }
 
-ScreenSpec FreeArrangementScene(const ScreenText& text, const Texts& pieces) {
+ScreenSpec FreeArrangementScene(const ScreenText& text, const Pics& pieces) {
   return Screen("free arrangement", {FreeNoCopy({.btnCount = 21, .rotateTri = 15})}, Unwired(), text,
-                Pictures("btn", pieces), {Item("btnRotate", "rotate button")});
+                Pictures("btn", pieces), {Item("btnRotate", Words("rotate button"))});
 }
 
-ScreenSpec TogglesScene(const ScreenText& text, const Texts& toggles, const Texts& revealed) {
+ScreenSpec TogglesScene(const ScreenText& text, const Pics& toggles, const Pics& revealed) {
   std::vector<ItemSpec> own = Pictures("btnT", toggles);
   for (const ItemSpec& i : Pictures("btn", revealed)) own.push_back(i);
   return Screen("two toggles", {}, Unwired(), text, {}, own);
 }
 
-ScreenSpec PagerScene(const ScreenText& text, const std::string& pages) {
+ScreenSpec PagerScene(const ScreenText& text, const Picture& pages) {
   return NoRestart(Screen("picture pager", {}, Unwired(), text, {}, {Item("mc", pages)}));
 }
 
-ScreenSpec FourAnimationsScene(const ScreenText& text, const Texts& buttons, const std::string& sound) {
+ScreenSpec FourAnimationsScene(const ScreenText& text, const Pics& buttons, const std::string& sound) {
   std::vector<ItemSpec> own = Pictures("btnT", buttons);
-  own.push_back(Item("mc", "animation with the frame labels lb_0 to lb_3"));
+  own.push_back(Item("mc", Words("animation with the frame labels lb_0 to lb_3")));
   ScreenSpec s = NoRestart(Screen("four labelled animations", {}, Unwired(), text, {}, own));
   s.narration.sounds = {{1, sound}};
   return s;
@@ -249,7 +249,7 @@ int ExploreSounds(const std::string& form) {
   return SoundsOf(Tables().at(form));
 }
 
-ScreenSpec ExploreOwn(const std::string& form, const ScreenText& text, const Texts& pictures, const Texts& sounds) {
+ScreenSpec ExploreOwn(const std::string& form, const ScreenText& text, const Pics& pictures, const Texts& sounds) {
   const OwnForm& f = OwnForms().at(form);
   if (static_cast<int>(sounds.size()) != ExploreSounds(form)) throw std::logic_error("sound count of " + form);
   ScreenSpec s = Screen(form, {}, Unwired(), text, {}, Named(f.items, pictures));
@@ -259,18 +259,18 @@ ScreenSpec ExploreOwn(const std::string& form, const ScreenText& text, const Tex
 
 ScreenSpec ExplorePicture(const ScreenText& text, bool animated) {
   std::vector<ItemSpec> own;
-  if (animated) own.push_back(Item("mc", "animated clip that plays by itself"));
+  if (animated) own.push_back(Item("mc", Words("animated clip that plays by itself")));
   return Screen("picture only", {}, Unwired(), text, {}, own);
 }
 
-ScreenSpec BuildingScreen(const ScreenText& text, MechanicSpec tray, const Texts& pieces) {
+ScreenSpec BuildingScreen(const ScreenText& text, MechanicSpec tray, const Pics& pieces) {
   std::vector<ItemSpec> pics = Pictures("panelHost/btn", pieces);
   return Screen("building with copies", {std::move(tray)}, Unwired(), text, pics);
 }
 
-ScreenSpec FreeBoard(const ScreenText& text, const Texts& pieces) {
+ScreenSpec FreeBoard(const ScreenText& text, const Pics& pieces) {
   return Screen("free board", {FreeNoCopy({.btnCount = 3, .rotateTri = 45})}, Unwired(), text, Pictures("btn", pieces),
-                {Item("btnRotate", "rotate button")});
+                {Item("btnRotate", Words("rotate button"))});
 }
 
 ScreenSpec DrawingGame(const ScreenText& text, int boardIndex) {

@@ -57,15 +57,15 @@ namespace catalogue::build {
 // ---- scene screens
 ScreenSpec PlainScene(const ScreenText& text);
 ScreenSpec InertScene(const ScreenText& text);
-ScreenSpec FreeArrangementScene(const ScreenText& text, const Texts& pieces);
-ScreenSpec TogglesScene(const ScreenText& text, const Texts& toggles, const Texts& revealed);
-ScreenSpec PagerScene(const ScreenText& text, const std::string& pages);
-ScreenSpec FourAnimationsScene(const ScreenText& text, const Texts& buttons, const std::string& sound);
+ScreenSpec FreeArrangementScene(const ScreenText& text, const Pics& pieces);
+ScreenSpec TogglesScene(const ScreenText& text, const Pics& toggles, const Pics& revealed);
+ScreenSpec PagerScene(const ScreenText& text, const Picture& pages);
+ScreenSpec FourAnimationsScene(const ScreenText& text, const Pics& buttons, const std::string& sound);
 
 // ---- exploration screens
 // A form of own buttons and animations; `pictures` describe the form's
 // items in their order, `sounds` are the spoken explanations Sd1, Sd2, ...
-ScreenSpec ExploreOwn(const std::string& form, const ScreenText& text, const Texts& pictures,
+ScreenSpec ExploreOwn(const std::string& form, const ScreenText& text, const Pics& pictures,
                       const Texts& sounds);
 // The items of an own-buttons form in order, and how many sounds it plays.
 std::vector<std::string> ExploreItems(const std::string& form);
@@ -75,10 +75,10 @@ const std::vector<std::string>& ExploreForms();
 ScreenSpec ExplorePicture(const ScreenText& text, bool animated);
 
 // ---- building screens
-ScreenSpec BuildingScreen(const ScreenText& text, MechanicSpec tray, const Texts& pieces);
+ScreenSpec BuildingScreen(const ScreenText& text, MechanicSpec tray, const Pics& pieces);
 
 // ---- game screens of a fixed form
-ScreenSpec FreeBoard(const ScreenText& text, const Texts& pieces);
+ScreenSpec FreeBoard(const ScreenText& text, const Pics& pieces);
 ScreenSpec DrawingGame(const ScreenText& text, int boardIndex = 1);
 
 }  // namespace catalogue::build

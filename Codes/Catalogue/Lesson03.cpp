@@ -17,8 +17,9 @@ LessonSpec Lesson03() {
       {"Two rows of a number line with gaps, and tiles 1 to 10, two of each.", "Fill the gaps in the number lines.",
        "Some numbers ran away from the number line. Put them back in their places."},
       Pictures("area",
-               {"gap after 0", "gap after 2", "gap before 5", "gap after 5 (top row)", "gap after 5 (bottom row)",
-                "gap before 9 (top row)", "gap before 9 (bottom row)", "gap at the end"})));
+               {Words("gap after 0"), Words("gap after 2"), Words("gap before 5"), Words("gap after 5 (top row)"),
+                Words("gap after 5 (bottom row)"), Words("gap before 9 (top row)"), Words("gap before 9 (bottom row)"),
+                Words("gap at the end")})));
   l.Building(BuildingScreen(
       {"A tray of number tiles 0 to 20, arrows and a frog.", "Make your own number line.",
        "Take tiles from the tray. Lay them in a line and let the frog hop."},
@@ -27,24 +28,27 @@ LessonSpec Lesson03() {
               ._scales = {5, 2},
               .rotateTri = -1,
               ._isSetTop = false}),
-      Concat<std::string>({Texts(20, "number tile"), Texts{"arrow", "arrow", "frog", "frog", "dot", "line piece"}})));
+      Concat<Picture>({Tiles(1, 20),
+                       {Words("arrow"), Words("arrow"), One("frog"), One("frog"), One("dot"), ShapeOf("rectangle")}})));
   l.Game(
       Screen("numbered slot filling in transform mode",
              {DragFillNum({.btnNums = Labels(Range(1, 20)), ._ans = Labels({9, 11, 12, 4, 17}), ._isTransform = true})},
              Single(),
              {"A tilted number line with five empty flags, and cards 1 to 20.", "Put the missing numbers on the flags.",
               "The number line is up the hill. Which numbers are missing? Put them on the flags."},
-             Pictures("area", {"flag between 8 and 10", "flag between 10 and 12", "flag between 11 and 13",
-                               "flag between 3 and 5", "flag between 16 and 18"})));
+             Pictures("area",
+                      {Words("flag between 8 and 10"), Words("flag between 10 and 12"), Words("flag between 11 and 13"),
+                       Words("flag between 3 and 5"), Words("flag between 16 and 18")})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(10, 18), ._limits = Repeat(4, 10), ._ans = {13, 15, 17, 18}},
                   Single(),
                   {"A number line from 11 to 18 with four gaps.", "Fill the gaps.",
                    "Count along the line. Which numbers are missing?"},
-                  {"gap after 12", "gap after 14", "gap after 16", "gap before 19"}));
+                  {Words("gap after 12"), Words("gap after 14"), Words("gap after 16"), Words("gap before 19")}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(10, 20), ._ans = Range(11, 20)}, Single(),
                   {"A caterpillar with ten empty body parts after the number 10.", "Count on from 10 to 20.",
                    "Start at ten and count on. Write a number on each part."},
-                  {"after 10", "next", "next", "next", "next", "next", "next", "next", "next", "the last part"}));
+                  {Words("after 10"), Words("next"), Words("next"), Words("next"), Words("next"), Words("next"),
+                   Words("next"), Words("next"), Words("next"), Words("the last part")}));
   l.Game(Screen(
       "copied numbers and colouring",
       {NumCopy({.btnNums = Range(11, 20), ._limits = Repeat(8, 10), ._ans = {11, 12, 13, 14, 15, 16, 17, 18}}),
@@ -53,26 +57,29 @@ LessonSpec Lesson03() {
       {"Eight empty steps after 10, and six balloons with 11 to 16.",
        "Fill the steps, then colour the balloons 12, 14 and 16 red.",
        "Write the numbers on the steps. Then colour the balloons 12, 14 and 16 red."},
-      Concat<ItemSpec>(
-          {Pictures("area", {"step 1", "step 2", "step 3", "step 4", "step 5", "step 6", "step 7", "step 8"}),
-           Pictures("btnA", {"balloon 11", "balloon 12", "balloon 13", "balloon 14", "balloon 15", "balloon 16"})})));
-  l.Game(
-      Screen("slot filling", {DragFill({._ans = Range(0, 5)})}, Single(),
-             {"A number line from 15 to 20 and six animals wearing numbers 15 to 20.", "Put each animal on its number.",
-              "Each animal has a number. Put it on its place on the line."},
-             Concat<ItemSpec>({Pictures("btn", {"cat 15", "dog 16", "hen 17", "pig 18", "cow 19", "duck 20"}),
-                               Pictures("area", {"mark 15", "mark 16", "mark 17", "mark 18", "mark 19", "mark 20"})})));
+      Concat<ItemSpec>({Pictures("area", {Words("step 1"), Words("step 2"), Words("step 3"), Words("step 4"),
+                                          Words("step 5"), Words("step 6"), Words("step 7"), Words("step 8")}),
+                        Pictures("btnA", {Numeral(11, "balloon"), Numeral(12, "balloon"), Numeral(13, "balloon"),
+                                          Numeral(14, "balloon"), Numeral(15, "balloon"), Numeral(16, "balloon")})})));
+  l.Game(Screen("slot filling", {DragFill({._ans = Range(0, 5)})}, Single(),
+                {"A number line from 15 to 20 and six animals wearing numbers 15 to 20.",
+                 "Put each animal on its number.", "Each animal has a number. Put it on its place on the line."},
+                Concat<ItemSpec>({Pictures("btn", {Numeral(15, "cat"), Numeral(16, "dog"), Numeral(17, "hen"),
+                                                   Numeral(18, "pig"), Numeral(19, "cow"), Numeral(20, "duck")}),
+                                  Pictures("area", {Words("mark 15"), Words("mark 16"), Words("mark 17"),
+                                                    Words("mark 18"), Words("mark 19"), Words("mark 20")})})));
   l.Game(Screen("numbered slot filling",
                 {DragFillNum({.btnNums = Labels(Range(11, 18)), ._ans = Labels({12, 14, 17, 18})})}, Single(),
                 {"Four cards: after 11, after 13, after 16, before 19; number cards 11 to 18.",
                  "Find the number that comes next.", "What number comes just after? What comes just before?"},
-                Pictures("area", {"just after 11", "just after 13", "just after 16", "just before 19"})));
+                Pictures("area", {Words("just after 11"), Words("just after 13"), Words("just after 16"),
+                                  Words("just before 19")})));
   l.Baobao(
       Inert(Screen("numbered slot filling",
                    {DragFillNum({.btnNums = Labels(Range(5, 12)), ._ans = Labels({6, 9, 11})})}, Single(),
                    {"A ruler from 5 to 12 with three numbers rubbed out, and cards 5 to 12.",
                     "Put the missing numbers back.", "Oh no, three numbers are gone from the ruler. Put them back."},
-                   Pictures("area", {"gap after 5", "gap after 8", "gap after 10"})),
+                   Pictures("area", {Words("gap after 5"), Words("gap after 8"), Words("gap after 10")})),
             {"btnNext", "btnPrev"}));
   return l.Done();
 }

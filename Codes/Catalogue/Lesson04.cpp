@@ -14,16 +14,16 @@ LessonSpec Lesson04() {
   l.Explore(ExploreOwn("one play button",
                        {"Seventeen loose sticks and a band.", "Press the button and watch.",
                         "Press the button. Watch ten sticks become one bundle."},
-                       {"button: tie a bundle", "ten sticks are tied; seven stay loose"}, {}));
-  l.Building(BuildingScreen({"A tray of bundles of ten, single sticks and number tiles.", "Make teen numbers.",
-                             "Take a bundle and some sticks. What number did you make?"},
-                            Tanmi3({.btnCount = 12,
-                                    ._limits = Concat<int>({{10, 20}, Repeat(1, 8), {10, 10}}),
-                                    ._scales = {5, 2},
-                                    .rotateTri = -1,
-                                    ._isSetTop = false}),
-                            Concat<std::string>({Texts{"bundle of ten", "single stick"}, Texts(8, "number tile"),
-                                                 Texts{"red band", "blue band"}})));
+                       {Words("button: tie a bundle"), Words("ten sticks are tied; seven stay loose")}, {}));
+  l.Building(BuildingScreen(
+      {"A tray of bundles of ten, single sticks and number tiles.", "Make teen numbers.",
+       "Take a bundle and some sticks. What number did you make?"},
+      Tanmi3({.btnCount = 12,
+              ._limits = Concat<int>({{10, 20}, Repeat(1, 8), {10, 10}}),
+              ._scales = {5, 2},
+              .rotateTri = -1,
+              ._isSetTop = false}),
+      Concat<Picture>({{One("stick"), Ten("stick")}, Tiles(11, 18), {Words("red band"), Words("blue band")}})));
   l.Game(Screen("colouring",
                 {Color2({._btnName = "btnA",
                          .btnCount = 12,
@@ -32,17 +32,17 @@ LessonSpec Lesson04() {
                 Single(),
                 {"A string of twelve beads.", "Colour ten beads red and two beads blue.",
                  "Colour the first ten beads red. Colour the last two blue. Ten and two make twelve!"}));
-  l.Game(Screen("numbered slot filling",
-                {DragFillNum({.btnNums = Labels({13, 16, 18, 11, 19, 14, 12, 17}), ._ans = Labels({13, 18, 11, 16})})},
-                Single(),
-                {"Four pictures: a ten and 3, a ten and 8, a ten and 1, a ten and 6; eight number cards.",
-                 "Put the right number under each picture.", "Look at the bundle and the sticks. Which number is it?"},
-                Pictures("area", {"ten sticks and 3 sticks", "ten sticks and 8 sticks", "ten sticks and 1 stick",
-                                  "ten sticks and 6 sticks"})));
+  l.Game(Screen(
+      "numbered slot filling",
+      {DragFillNum({.btnNums = Labels({13, 16, 18, 11, 19, 14, 12, 17}), ._ans = Labels({13, 18, 11, 16})})}, Single(),
+      {"Four pictures: a ten and 3, a ten and 8, a ten and 1, a ten and 6; eight number cards.",
+       "Put the right number under each picture.", "Look at the bundle and the sticks. Which number is it?"},
+      Pictures("area", {TwoGroups(Ten("stick"), Many(3, "stick")), TwoGroups(Ten("stick"), Many(8, "stick")),
+                        TwoGroups(Ten("stick"), Many(1, "stick")), TwoGroups(Ten("stick"), Many(6, "stick"))})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {10, 7, 17}}, Single(),
                   {"A bundle of ten and seven sticks; the sentence _ + _ = _.", "Write the number sentence.",
                    "Ten sticks and seven sticks. How many altogether? Write the sentence."},
-                  {"ten sticks", "7 sticks", "altogether"}));
+                  {Ten("stick"), Many(7, "stick"), Words("altogether")}));
   l.Game(Screen("numbers and switching",
                 {DragFillNum({.btnNums = Labels(Range(1, 6)), ._ans = Labels({6, 3})}),
                  SwitchV2({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {2, 1, 1}, .btnName = "Btn"})},
@@ -50,22 +50,25 @@ LessonSpec Lesson04() {
                 {"16 is 10 and _; 13 is 10 and _; three pictures, one of them a bundle of ten.",
                  "Fill in the ones, then tick the bundle of ten.",
                  "How many more than ten? Put in the numbers. Then touch the pencil and tick the bundle of ten."},
-                Concat<ItemSpec>({Pictures("area", {"16 is 10 and", "13 is 10 and"}),
-                                  Pictures("Btn", {"ten sticks", "7 sticks", "3 sticks"})})));
+                Concat<ItemSpec>({Pictures("area", {Words("16 is 10 and"), Words("13 is 10 and")}),
+                                  Pictures("Btn", {Ten("stick"), Many(7, "stick"), Many(3, "stick")})})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(4, 9), ._ans = {3, 8, 6, 1}}, Single(),
                   {"13 = 10 + _, 18 = 10 + _, 16 = 10 + _, 11 = 10 + _", "How many ones?",
                    "Each number is a ten and some ones. How many ones?"},
-                  {"13 is ten and", "18 is ten and", "16 is ten and", "11 is ten and"}));
+                  {Words("13 is ten and"), Words("18 is ten and"), Words("16 is ten and"), Words("11 is ten and")}));
   l.Game(CopyGame(
       "copy filling",
       {.btnNums = Range(1, 20), ._limits = Repeat(12, 20), ._ans = {10, 2, 12, 10, 5, 15, 10, 9, 19, 10, 4, 14}},
       Single(),
       {"Four pictures of a ten and some ones; four sentences _ + _ = _.", "Write a sentence for each.",
        "A ten and some more. Write the sentence for each picture."},
-      {"ten", "2 ones", "12", "ten", "5 ones", "15", "ten", "9 ones", "19", "ten", "4 ones", "14"}));
-  std::vector<ItemSpec> ps = Pictures("btn", {"button 11", "button 13", "button 15", "button 17", "button 19"});
-  for (const ItemSpec& i : Pictures("mc", {"ten and 1: eleven", "ten and 3: thirteen", "ten and 5: fifteen",
-                                           "ten and 7: seventeen", "ten and 9: nineteen"}))
+      {Words("ten"), Words("2 ones"), Numeral(12), Words("ten"), Words("5 ones"), Numeral(15), Words("ten"),
+       Words("9 ones"), Numeral(19), Words("ten"), Words("4 ones"), Numeral(14)}));
+  std::vector<ItemSpec> ps = Pictures("btn", {Numeral(11, "button"), Numeral(13, "button"), Numeral(15, "button"),
+                                              Numeral(17, "button"), Numeral(19, "button")});
+  for (const ItemSpec& i :
+       Pictures("mc", {Words("ten and 1: eleven"), Words("ten and 3: thirteen"), Words("ten and 5: fifteen"),
+                       Words("ten and 7: seventeen"), Words("ten and 9: nineteen")}))
     ps.push_back(i);
   ScreenSpec show =
       Screen("pictures and sounds", {}, Nothing(),
@@ -83,7 +86,8 @@ LessonSpec Lesson04() {
                    {DragFillNum({.btnNums = Labels({12, 14, 15, 17, 19}), ._ans = Labels({17, 12, 19, 14})})}, Single(),
                    {"Four parcels, each a ten and some more, and five number labels.",
                     "Put the right label on each parcel.", "Each parcel holds ten and some more. Label it!"},
-                   Pictures("area", {"ten and 7", "ten and 2", "ten and 9", "ten and 4"})),
+                   Pictures("area", {TwoGroups(Ten(), Dots(7)), TwoGroups(Ten(), Dots(2)), TwoGroups(Ten(), Dots(9)),
+                                     TwoGroups(Ten(), Dots(4))})),
             {"btnNext"}));
   return l.Done();
 }

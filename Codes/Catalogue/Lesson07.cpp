@@ -9,9 +9,9 @@ ScreenSpec Lesson07Baobao() {
   return Screen("numbered slot filling",
                 {DragFillNum({.btnNums = Labels({11, 12, 14, 16, 17, 18}), ._ans = Labels({16, 12, 18, 14})})},
                 Single(),
-                {"Four sums: 10 + 6, 10 + 2, 10 + 8, 10 + 4; six answer cards.",
-                 "Put the answer on each sum.", "Add ten and the number. Put the answer card on each sum."},
-                Pictures("area", {"10 + 6", "10 + 2", "10 + 8", "10 + 4"}));
+                {"Four sums: 10 + 6, 10 + 2, 10 + 8, 10 + 4; six answer cards.", "Put the answer on each sum.",
+                 "Add ten and the number. Put the answer card on each sum."},
+                Pictures("area", {Expr({10, '+', 6}), Expr({10, '+', 2}), Expr({10, '+', 8}), Expr({10, '+', 4})}));
 }
 
 LessonSpec Lesson07() {
@@ -26,37 +26,41 @@ LessonSpec Lesson07() {
       Unwired(),
       {"Number tiles 1 to 11 and an empty table.", "Make adding sentences with ten.",
        "Take numbers from the tray. Put ten and a number together."}));
-  l.Building(BuildingScreen({"A tray of bun trays of ten, single buns and numbers.", "Make ten and some more.",
-                             "Take a tray of ten and some buns. How many did you make?"},
-                            Tanmi3({.btnCount = 28,
-                                    ._limits = Concat<int>({{20, 20}, Repeat(1, 20), {5, 5, 5, 5, 6, 6}}),
-                                    ._scales = {5, 2},
-                                    .rotateTri = -1,
-                                    ._isSetTop = false}),
-                            Texts(28, "bun tray, bun or number")));
+  l.Building(
+      BuildingScreen({"A tray of bun trays of ten, single buns and numbers.", "Make ten and some more.",
+                      "Take a tray of ten and some buns. How many did you make?"},
+                     Tanmi3({.btnCount = 28,
+                             ._limits = Concat<int>({{20, 20}, Repeat(1, 20), {5, 5, 5, 5, 6, 6}}),
+                             ._scales = {5, 2},
+                             .rotateTri = -1,
+                             ._isSetTop = false}),
+                     Concat<Picture>({{Ten("bun"), One("bun")},
+                                      Tiles(1, 20),
+                                      {SignOf('+'), SignOf('='), One("cake"), One("sweet"), One("box"), One("cup")}})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {10, 6, 16}},
                   AnyOf(0, "Check", Exchanges({10, 6, 16}, {{{0, 1}}})),
                   {"A tray of 10 buns and 6 buns; the sentence _ + _ = _.", "Write the sentence.",
                    "Ten buns and six buns. Write the adding sentence. You can start with either part."},
-                  {"ten buns", "6 buns", "all the buns"}));
+                  {Ten("bun"), Many(6, "bun"), Words("all the buns")}));
   l.Game(Screen("numbered slot filling",
                 {DragFillNum({.btnNums = Labels({13, 15, 17, 19, 14}), ._ans = Labels({15, 13, 19, 17})})}, Single(),
                 {"Four sums: 10 + 5, 10 + 3, 9 + 10, 7 + 10; five answer cards.", "Put the answer on each sum.",
                  "Add ten and the number. Put the answer card on the sum."},
-                Pictures("area", {"10 + 5", "10 + 3", "9 + 10", "7 + 10"})));
+                Pictures("area", {Expr({10, '+', 5}), Expr({10, '+', 3}), Expr({9, '+', 10}), Expr({7, '+', 10})})));
   l.Game(CopyGame(
       "copy filling", {.btnNums = Range(1, 16), ._limits = Repeat(6, 16), ._ans = {16, 16}}, Single(),
       {"10 + 6 = _ and 6 + 10 = _.", "Write both answers.", "Ten and six. Six and ten. Are the answers the same?"},
-      {"10 + 6", "6 + 10"}));
-  l.Game(Screen("numbered slot filling",
-                {DragFillNum({.btnNums = Labels({10, 10, 2, 4, 8, 9}), ._ans = Labels({10, 4, 10, 8})})}, Single(),
-                {"14 = _ + 4 and 18 = 10 + _, 18 = _ + 8, 14 = 10 + _; cards 10, 10, 2, 4, 8, 9.",
-                 "Fill in the missing parts.", "What is missing? Find the card that fits."},
-                Pictures("area", {"14 is _ + 4", "14 is 10 + _", "18 is _ + 8", "18 is 10 + _"})));
+      {Expr({10, '+', 6}), Expr({6, '+', 10})}));
+  l.Game(Screen(
+      "numbered slot filling", {DragFillNum({.btnNums = Labels({10, 10, 2, 4, 8, 9}), ._ans = Labels({10, 4, 10, 8})})},
+      Single(),
+      {"14 = _ + 4 and 18 = 10 + _, 18 = _ + 8, 14 = 10 + _; cards 10, 10, 2, 4, 8, 9.", "Fill in the missing parts.",
+       "What is missing? Find the card that fits."},
+      Pictures("area", {Words("14 is _ + 4"), Words("14 is 10 + _"), Words("18 is _ + 8"), Words("18 is 10 + _")})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(13, 20), ._limits = Repeat(15, 8), ._ans = {18, 15, 19, 20}},
                   Single(),
                   {"10 + 8, 5 + 10, 10 + 9, 10 + 10", "Write the answers.", "Add the ten. Write each answer."},
-                  {"10 + 8", "5 + 10", "10 + 9", "10 + 10"}));
+                  {Expr({10, '+', 8}), Expr({5, '+', 10}), Expr({10, '+', 9}), Expr({10, '+', 10})}));
   l.Game(CopyGame("copy filling",
                   {.btnNums = Range(1, 15),
                    ._limits = Repeat(15, 15),
@@ -64,8 +68,9 @@ LessonSpec Lesson07() {
                   Single(),
                   {"Five ten frames, each full, with 1 to 5 more counters; five sentences.", "Write five sentences.",
                    "Each time ten and a little more. Write the sentences."},
-                  {"ten", "1 more", "11", "ten", "2 more", "12", "ten", "3 more", "13", "ten", "4 more", "14", "ten",
-                   "5 more", "15"}));
+                  {Words("ten"), Words("1 more"), Numeral(11), Words("ten"), Words("2 more"), Numeral(12), Words("ten"),
+                   Words("3 more"), Numeral(13), Words("ten"), Words("4 more"), Numeral(14), Words("ten"),
+                   Words("5 more"), Numeral(15)}));
   l.Baobao(Lesson07Baobao());
   return l.Done();
 }

@@ -15,7 +15,9 @@ LessonSpec Lesson09() {
       "frame selector",
       {"A ten frame and five buttons that fill it in steps.", "Press the buttons.",
        "Press the buttons one after another. See the ten frame fill up."},
-      {"button: 9", "button: 9 and 1", "button: 10", "button: 10 and 3", "button: 13", "ten frame with counters"}, {}));
+      {Words("button: 9"), Labelled(TwoGroups(Dots(9), Dots(1)), "button:"), Words("button: 10"),
+       Labelled(TwoGroups(Dots(10), Dots(3)), "button:"), Words("button: 13"), Words("ten frame with counters")},
+      {}));
   l.Building(BuildingScreen({"A tray of ten frames and counters.", "Fill ten frames.",
                              "Fill a ten frame first. Then put the rest beside it."},
                             Tanmi3({.btnCount = 9,
@@ -23,40 +25,45 @@ LessonSpec Lesson09() {
                                     ._scales = {5, 2},
                                     .rotateTri = 15,
                                     ._isSetTop = false}),
-                            {"red counter", "yellow counter", "ten frame", "ten frame", "egg box", "egg box", "tile 10",
-                             "plus sign", "equals sign"}));
+                            {Words("red counter"), Words("yellow counter"), Words("ten frame"), Words("ten frame"),
+                             Words("egg box"), Words("egg box"), Numeral(10, "tile"), SignOf('+'), SignOf('=')}));
   l.Game(DrawingGame({"A ten frame with 9 dots and 4 more dots beside it.", "Draw to make ten.",
                       "Draw one dot to fill the ten frame. How many are left over?"}));
-  l.Game(
-      Screen("slot filling", {DragFill({._ans = Range(0, 3)})}, Single(),
-             {"Four ten frames with 9, 8, 7 and 6 dots; four cards with 1, 2, 3 and 4 dots.",
-              "Give each frame the card that makes ten.", "Which card fills the frame to ten?"},
-             Concat<ItemSpec>({Pictures("btn", {"1 dot", "2 dots", "3 dots", "4 dots"}),
-                               Pictures("area", {"frame with 9", "frame with 8", "frame with 7", "frame with 6"})})));
+  l.Game(Screen(
+      "slot filling", {DragFill({._ans = Range(0, 3)})}, Single(),
+      {"Four ten frames with 9, 8, 7 and 6 dots; four cards with 1, 2, 3 and 4 dots.",
+       "Give each frame the card that makes ten.", "Which card fills the frame to ten?"},
+      Concat<ItemSpec>({Pictures("btn", {Many(1, "dot"), Many(2, "dot"), Many(3, "dot"), Many(4, "dot")}),
+                        Pictures("area", {Labelled(DotCard(9), "frame with"), Labelled(DotCard(8), "frame with"),
+                                          Labelled(DotCard(7), "frame with"), Labelled(DotCard(6), "frame with")})})));
   l.Game(
       Screen("numbered slot filling",
              {DragFillNum({.btnNums = Labels({5, 6, 7, 8, 9, 9, 10, 10, 10, 10}), ._ans = Labels({10, 10, 10, 10})})},
              Single(),
              {"Four full ten frames and ten number cards.", "Put the right number under each full frame.",
               "Each frame is full. How many is that? Find the cards."},
-             Pictures("area", {"frame with 10", "frame with 10", "frame with 10", "frame with 10"})));
+             Pictures("area", {Labelled(DotCard(10), "frame with"), Labelled(DotCard(10), "frame with"),
+                               Labelled(DotCard(10), "frame with"), Labelled(DotCard(10), "frame with")})));
   l.Game(CopyGame("copy filling",
                   {.btnNums = Range(1, 20), ._limits = Repeat(9, 20), ._ans = {9, 4, 13, 8, 5, 13, 10, 3, 13}},
                   AnyOf(0, "Check", Exchanges({9, 4, 13, 8, 5, 13, 10, 3, 13}, {{{0, 1}}, {{3, 4}}})),
                   {"9 and 4 eggs, 8 and 5 eggs, and a full box of ten and 3 more.", "Write three sentences.",
                    "Count each picture. Write the sentences. Which ones make thirteen?"},
-                  {"9 eggs", "4 eggs", "all", "8 eggs", "5 eggs", "all", "box of ten eggs", "3 eggs", "all"}));
+                  {Many(9, "egg"), Many(4, "egg"), Words("all"), Many(8, "egg"), Many(5, "egg"), Words("all"),
+                   Holding("box", Ten("egg")), Many(3, "egg"), Words("all")}));
   l.Game(CopyGame("copy filling",
                   {.btnNums = Range(0, 10), ._limits = Repeat(10, 11), ._ans = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
                   Single(),
                   {"Ten ten frames with 1 to 10 counters.", "How many more make ten?",
                    "Look at each frame. How many more do we need to make ten?"},
-                  {"1 and", "2 and", "3 and", "4 and", "5 and", "6 and", "7 and", "8 and", "9 and", "10 and"}));
+                  {Words("1 and"), Words("2 and"), Words("3 and"), Words("4 and"), Words("5 and"), Words("6 and"),
+                   Words("7 and"), Words("8 and"), Words("9 and"), Words("10 and")}));
   l.Game(Screen("numbered slot filling",
                 {DragFillNum({.btnNums = Labels({1, 2, 3, 4, 5, 6}), ._ans = Labels({1, 3, 6, 2})})}, Single(),
                 {"9 + _ = 10, 7 + _ = 10, 4 + _ = 10, 8 + _ = 10; cards 1 to 6.", "Make ten each time.",
                  "What do we add to make ten? Put the card in the box."},
-                Pictures("area", {"9 + _", "7 + _", "4 + _", "8 + _"})));
+                Pictures("area", {Expr({9, '+', Blank()}), Expr({7, '+', Blank()}), Expr({4, '+', Blank()}),
+                                  Expr({8, '+', Blank()})})));
   l.Game(CopyGame(
       "copy filling",
       {.btnNums = Range(1, 10),
@@ -65,7 +72,8 @@ LessonSpec Lesson09() {
       Single(),
       {"Four sums shown with ten frames: 9 + 4, 8 + 5, 7 + 6, 9 + 7, each = 10 + _.",
        "Write each sum as ten and some more.", "Fill the ten frame first. Then write the sum as ten and some more."},
-      {"9", "4", "10", "3", "8", "5", "10", "3", "7", "6", "10", "3", "9", "7", "10", "6"}));
+      {Numeral(9), Numeral(4), Numeral(10), Numeral(3), Numeral(8), Numeral(5), Numeral(10), Numeral(3), Numeral(7),
+       Numeral(6), Numeral(10), Numeral(3), Numeral(9), Numeral(7), Numeral(10), Numeral(6)}));
   l.Baobao(Screen("drawing board", {Board()}, Unwired(),
                   {"A drawing board with two empty ten frames.", "Draw 14 dots the ten-frame way.",
                    "Fill one frame with ten dots. Then draw four more. That makes fourteen!"}));

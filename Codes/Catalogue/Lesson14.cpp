@@ -6,12 +6,13 @@ namespace catalogue {
 using namespace build;
 
 ScreenSpec Lesson14Baobao() {
-  return Screen("numbered slot filling",
-                {DragFillNum({.btnNums = Labels({1, 3, 4, 4, 6, 7, 10}), ._ans = Labels({6, 4, 10, 7, 3, 4})})},
-                AnyOf(0, "Check", Exchanges({6, 4, 10, 7, 3, 4}, {{{0, 1}}, {{4, 5}}})),
-                {"_ + _ = 10 and 7 - _ = _; cards 1, 3, 4, 4, 6, 7, 10.", "Make both sentences true.",
-                 "Six and four make ten. Seven take away three. Put the cards in the boxes."},
-                Pictures("area", {"part", "part", "ten", "seven", "taken", "left"}));
+  return Screen(
+      "numbered slot filling",
+      {DragFillNum({.btnNums = Labels({1, 3, 4, 4, 6, 7, 10}), ._ans = Labels({6, 4, 10, 7, 3, 4})})},
+      AnyOf(0, "Check", Exchanges({6, 4, 10, 7, 3, 4}, {{{0, 1}}, {{4, 5}}})),
+      {"_ + _ = 10 and 7 - _ = _; cards 1, 3, 4, 4, 6, 7, 10.", "Make both sentences true.",
+       "Six and four make ten. Seven take away three. Put the cards in the boxes."},
+      Pictures("area", {Words("part"), Words("part"), Words("ten"), Words("seven"), Words("taken"), Words("left")}));
 }
 
 LessonSpec Lesson14() {
@@ -21,12 +22,14 @@ LessonSpec Lesson14() {
       SharedClass(PlainScene({"Two children sharing 17 marbles: 10 red and 7 blue.", "Look and listen.",
                               "Ten red marbles and seven blue. Seven and ten, or ten and seven: always seventeen!"}),
                   1));
-  l.Explore(ExploreOwn("two states",
-                       {"A marble picture that can be read two ways.", "Press the two buttons.",
-                        "Press a button. Read the picture the other way round."},
-                       {"button: red first", "button: blue first", "words: 10 + 7 = 17", "words: 7 + 10 = 17",
-                        "arrow from the blue side", "arrow from the red side"},
-                       {"Ten and seven make seventeen.", "Seven and ten make seventeen too."}));
+  l.Explore(
+      ExploreOwn("two states",
+                 {"A marble picture that can be read two ways.", "Press the two buttons.",
+                  "Press a button. Read the picture the other way round."},
+                 {Words("button: red first"), Words("button: blue first"),
+                  Labelled(Expr({10, '+', 7, '=', 17}), "words:"), Labelled(Expr({7, '+', 10, '=', 17}), "words:"),
+                  Words("arrow from the blue side"), Words("arrow from the red side")},
+                 {"Ten and seven make seventeen.", "Seven and ten make seventeen too."}));
   l.Building(BuildingScreen({"A tray of red and blue marbles and number tiles.", "Make seventeen two ways.",
                              "Make seventeen with red and blue marbles. Swap them round!"},
                             Tanmi3({.btnCount = 28,
@@ -34,12 +37,15 @@ LessonSpec Lesson14() {
                                     ._scales = {5, 2},
                                     .rotateTri = -1,
                                     ._isSetTop = false}),
-                            Texts(28, "marble or number")));
+                            Concat<Picture>({Each(One("marble"), {"red", "blue"}),
+                                             {Ten("marble"), One("box")},
+                                             Tiles(1, 20),
+                                             {SignOf('+'), SignOf('='), One("cup"), One("dice")}})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {7, 10, 17}},
                   AnyOf(0, "Check", Exchanges({7, 10, 17}, {{{0, 1}}})),
                   {"7 blue and 10 red marbles; _ + _ = _.", "Write the sentence.",
                    "Count the marbles in each group. Write the sentence. You may start with either group."},
-                  {"7 marbles", "10 marbles", "all"}));
+                  {Many(7, "marble"), Many(10, "marble"), Words("all")}));
   l.Game(CopyGame(
       "copy filling",
       {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {10, 5, 15, 5, 10, 15, 15, 10, 5, 15, 5, 10}},
@@ -48,13 +54,14 @@ LessonSpec Lesson14() {
       {"A family of numbers 10, 5, 15: two adding and two taking-away sentences.",
        "Write the four sentences of the family.",
        "Ten, five and fifteen are a family. Write two adding and two taking-away sentences."},
-      {"part", "part", "15", "part", "part", "15", "15", "taken", "left", "15", "taken", "left"}));
+      {Words("part"), Words("part"), Numeral(15), Words("part"), Words("part"), Numeral(15), Numeral(15),
+       Words("taken"), Words("left"), Numeral(15), Words("taken"), Words("left")}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(3, 20), ._ans = {7, 10, 17}},
                   AnyOf(0, "Check", {nullptr, Value({19, 12, 7})}),
                   {"Two stories: 7 and 10 marbles join; 19 marbles, 12 roll away. Three boxes.",
                    "Choose a story and write its three numbers.",
                    "Pick one story. Put in the first number, the one that joins or goes, and the answer."},
-                  {"first number", "joins or goes", "answer"}));
+                  {Words("first number"), Words("joins or goes"), Words("answer")}));
   l.Game(CopyGame("copy filling",
                   {.btnNums = Range(1, 20),
                    ._limits = Repeat(15, 20),
@@ -62,7 +69,7 @@ LessonSpec Lesson14() {
                   Single(),
                   {"Five coloured sentences: 6 + 11, 11 + 6, 8 + 12, 12 + 8, 9 + 9.", "Write each sentence in order.",
                    "Follow the colours. Do swapped parts give the same answer?"},
-                  Texts(15, "coloured place")));
+                  Repeat(Words("coloured place"), 15)));
   l.Game(CopyGame(
       "copy filling",
       {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {7, 10, 17, 10, 7, 17, 17, 7, 10, 17, 10, 7}},
@@ -70,24 +77,29 @@ LessonSpec Lesson14() {
             Exchanges({7, 10, 17, 10, 7, 17, 17, 7, 10, 17, 10, 7}, {{{0, 1}, {3, 4}}, {{7, 8}, {10, 11}}})),
       {"A family of numbers 7, 10, 17.", "Write the four sentences of the family.",
        "Seven, ten and seventeen. Write the whole family."},
-      {"part", "part", "17", "part", "part", "17", "17", "taken", "left", "17", "taken", "left"}));
+      {Words("part"), Words("part"), Numeral(17), Words("part"), Words("part"), Numeral(17), Numeral(17),
+       Words("taken"), Words("left"), Numeral(17), Words("taken"), Words("left")}));
   l.Game(Screen(
       "copy filling", {NumCopy({.btnNums = Range(1, 20), ._limits = Repeat(12, 20), ._ans = Range(1, 12)})},
       Own("fixed pairs in either order", {{"sentences", {{9, 5, 14}, {5, 8, 13}, {7, 8, 15}, {5, 6, 11}}}}, {Call(0)}),
       {"Four pictures with two groups each: 9 and 5, 5 and 8, 7 and 8, 5 and 6.",
        "Write the sentences; either part may come first.",
        "Count the two groups in each picture. Write the sentence. Either group may come first."},
-      Pictures("area", {"9 balls", "5 balls", "sum", "5 ducks", "8 ducks", "sum", "7 birds", "8 birds", "sum", "5 cats",
-                        "6 cats", "sum"})));
-  l.Game(Screen("slot filling", {DragFill2({._ans = Range(0, 2)})}, Single(),
-                {"Three sums 4 + 9, 8 + 6, 5 + 7 and three cards 9 + 4, 6 + 8, 7 + 5.",
-                 "Put each card beside its swapped partner.", "Find the sum with the same parts swapped round."},
-                Concat<ItemSpec>({Pictures("btn", {"9 + 4", "6 + 8", "7 + 5"}),
-                                  Pictures("area", {"beside 4 + 9", "beside 8 + 6", "beside 5 + 7"})})));
+      Pictures("area",
+               {Many(9, "ball"), Many(5, "ball"), Words("sum"), Many(5, "duck"), Many(8, "duck"), Words("sum"),
+                Many(7, "bird"), Many(8, "bird"), Words("sum"), Many(5, "cat"), Many(6, "cat"), Words("sum")})));
+  l.Game(Screen(
+      "slot filling", {DragFill2({._ans = Range(0, 2)})}, Single(),
+      {"Three sums 4 + 9, 8 + 6, 5 + 7 and three cards 9 + 4, 6 + 8, 7 + 5.",
+       "Put each card beside its swapped partner.", "Find the sum with the same parts swapped round."},
+      Concat<ItemSpec>({Pictures("btn", {Expr({9, '+', 4}), Expr({6, '+', 8}), Expr({7, '+', 5})}),
+                        Pictures("area", {Labelled(Expr({4, '+', 9}), "beside"), Labelled(Expr({8, '+', 6}), "beside"),
+                                          Labelled(Expr({5, '+', 7}), "beside")})})));
   l.Game(Screen("linking", {LinkSingle({.answer = Pairs(8)})}, Single(),
                 {"Eight sums in pairs that have the same parts swapped.", "Join the partners.",
                  "Find two sums with the same parts. Join them with a line."},
-                Pictures("btn", {"3 + 12", "12 + 3", "6 + 9", "9 + 6", "4 + 13", "13 + 4", "8 + 11", "11 + 8"})));
+                Pictures("btn", {Expr({3, '+', 12}), Expr({12, '+', 3}), Expr({6, '+', 9}), Expr({9, '+', 6}),
+                                 Expr({4, '+', 13}), Expr({13, '+', 4}), Expr({8, '+', 11}), Expr({11, '+', 8})})));
   l.Baobao(Lesson14Baobao());
   return l.Done();
 }

@@ -14,8 +14,8 @@ LessonSpec Lesson15() {
   l.Explore(ExploreOwn("show and play",
                        {"A park with a bench, children and a hidden sentence.", "Press the buttons.",
                         "Press the buttons to hear a story and see its sentence."},
-                       {"button: start", "button: play", "button: the sentence", "the sentence 5 + 3 = 8",
-                        "children coming to the bench"},
+                       {Words("button: start"), Words("button: play"), Words("button: the sentence"),
+                        Labelled(Expr({5, '+', 3, '=', 8}), "the sentence"), Words("children coming to the bench")},
                        {"Five children sit on the bench.", "Three more children come.",
                         "Now eight children sit there. Five and three make eight."}));
   l.Building(BuildingScreen({"A tray of children, animals, toys, numbers and signs.", "Make your own number story.",
@@ -25,47 +25,53 @@ LessonSpec Lesson15() {
                                     ._scales = {5, 2},
                                     .rotateTri = -1,
                                     ._isSetTop = false}),
-                            Texts(35, "story picture, number or sign")));
+                            Concat<Picture>({Things({"child", "cat", "dog", "duck", "ball"}),
+                                             Tiles(0, 20),
+                                             Things({"tin", "book", "kite", "balloon"}),
+                                             {SignOf('+'), SignOf('-'), SignOf('='), One("bird"), One("car")}})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(4, 10), ._ans = {5, 3, 8}},
                   AnyOf(0, "Check", Exchanges({5, 3, 8}, {{{0, 1}}})),
                   {"5 children on the swings, 3 on the slide; _ + _ = _.", "Write the story sentence.",
                    "How many children play? Write the sentence."},
-                  {"5 children", "3 children", "all"}));
-  l.Game(
-      Screen("copy filling and slot filling",
-             {NumCopy({.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {8, 5, 13, 9, 3, 6}}),
-              DragFill({.btnName = "Btn", .areaName = "Area", ._ans = {0}, ._btnCount = 2})},
-             AllOf({Call(0), Call(1)}),
-             {"Story 1: 8 birds, 5 more come: 8 _ 5 = _. Story 2: 9 birds, 3 fly: 9 - 3 = _. A plus and a minus card.",
-              "Choose the sign for story 1 and write both sentences.",
-              "Do the birds come or go? Put the right sign. Then write the numbers."},
-             Concat<ItemSpec>({Pictures("area", {"8 birds", "5 birds", "all", "9 birds", "3 birds", "left"}),
-                               Pictures("Btn", {"plus sign", "minus sign"}), Pictures("Area", {"sign of story 1"})})));
+                  {Many(5, "child"), Many(3, "child"), Words("all")}));
+  l.Game(Screen(
+      "copy filling and slot filling",
+      {NumCopy({.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {8, 5, 13, 9, 3, 6}}),
+       DragFill({.btnName = "Btn", .areaName = "Area", ._ans = {0}, ._btnCount = 2})},
+      AllOf({Call(0), Call(1)}),
+      {"Story 1: 8 birds, 5 more come: 8 _ 5 = _. Story 2: 9 birds, 3 fly: 9 - 3 = _. A plus and a minus card.",
+       "Choose the sign for story 1 and write both sentences.",
+       "Do the birds come or go? Put the right sign. Then write the numbers."},
+      Concat<ItemSpec>({Pictures("area", {Many(8, "bird"), Many(5, "bird"), Words("all"), Many(9, "bird"),
+                                          Many(3, "bird"), Words("left")}),
+                        Pictures("Btn", {SignOf('+'), SignOf('-')}), Pictures("Area", {Words("sign of story 1")})})));
   l.Game(DrawingGame({"A drawing board with the sentence 4 + 2 = 6.", "Draw a story for the sentence.",
                       "Draw a picture that tells four and two make six."}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(6, 10), ._ans = {6, 2, 8, 9, 4, 5}},
                   AnyOf(0, "Check", Exchanges({6, 2, 8, 9, 4, 5}, {{{0, 1}}, {{4, 5}}})),
                   {"6 cats and 2 cats; 9 fish, 4 swim away.", "Write both story sentences.",
                    "One story adds, one story takes away. Write both."},
-                  {"6 cats", "2 cats", "all", "9 fish", "4 fish", "left"}));
+                  {Many(6, "cat"), Many(2, "cat"), Words("all"), Many(9, "fish"), Many(4, "fish"), Words("left")}));
   l.Game(CopyGame("copy filling",
                   {.btnNums = Range(1, 10), ._limits = Repeat(6, 10), ._ans = {4, 3, 7, 9, 2, 7, 5, 5, 10, 8, 6, 2}},
                   Single(),
                   {"Four story pictures: 4 + 3, 9 - 2, 5 + 5, 8 - 6.", "Write four sentences.",
                    "Look at each story. Does it add or take away? Write the sentence."},
-                  {"4", "3", "7", "9", "2", "7", "5", "5", "10", "8", "6", "2"}));
+                  {Numeral(4), Numeral(3), Numeral(7), Numeral(9), Numeral(2), Numeral(7), Numeral(5), Numeral(5),
+                   Numeral(10), Numeral(8), Numeral(6), Numeral(2)}));
   l.Game(Screen(
       "numbers and drawing", {DragFillNum({.btnNums = Labels({12, 14, 16}), ._ans = Labels({14, 12, 16})}), Board()},
       Unwired(),
       {"Three baskets with 10 + 4, 10 + 2 and 10 + 6 eggs, three number cards and a drawing board.",
        "Label the baskets and draw your own story.", "Put a number on each basket. Then draw a story of your own."},
-      Pictures("area", {"10 + 4 eggs", "10 + 2 eggs", "10 + 6 eggs"})));
+      Pictures("area", {Words("10 + 4 eggs"), Words("10 + 2 eggs"), Words("10 + 6 eggs")})));
   l.Baobao(Screen("numbered slot filling",
                   {DragFillNum({.btnNums = Labels({3, 5, 6, 8, 9}), ._ans = Labels({8, 3, 9})})}, Single(),
                   {"Three stories: 5 and 3 frogs, 6 take away 3, 4 and 5 fish; cards 3, 5, 6, 8, 9.",
                    "Put the answer under each story.",
                    "Add the frogs. Take three away from six. Add the fish. Put the answer on each story."},
-                  Pictures("area", {"5 frogs and 3 frogs", "6 - 3", "4 fish and 5 fish"})));
+                  Pictures("area", {TwoGroups(Many(5, "frog"), Many(3, "frog")), Expr({6, '-', 3}),
+                                    TwoGroups(Many(4, "fish"), Many(5, "fish"))})));
   return l.Done();
 }
 

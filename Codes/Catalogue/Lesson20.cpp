@@ -5,6 +5,13 @@ namespace catalogue {
 
 using namespace build;
 
+namespace {
+
+// A piece in the pattern colours.
+Pics Colours(const Picture& piece) { return Each(piece, {"red", "yellow", "blue"}); }
+
+}  // namespace
+
 ScreenSpec Lesson20Explore() {
   return Screen("colour filling, judged",
                 {Color2({._btnName = "btnA",
@@ -14,8 +21,8 @@ ScreenSpec Lesson20Explore() {
                 Single(),
                 {"A flower bed of eleven flowers; a pattern card shows their colours.",
                  "Colour the flowers like the card.", "Look at the pattern card. Colour each flower the same way."},
-                Pictures("btnA", {"tulip", "daisy", "rose", "tulip", "daisy", "poppy", "daisy", "daisy", "daisy",
-                                  "daisy", "poppy"}));
+                Pictures("btnA", {One("tulip"), One("daisy"), One("rose"), One("tulip"), One("daisy"), One("poppy"),
+                                  One("daisy"), One("daisy"), One("daisy"), One("daisy"), One("poppy")}));
 }
 
 LessonSpec Lesson20() {
@@ -32,7 +39,20 @@ LessonSpec Lesson20() {
                                     ._scales = {5, 1.5},
                                     .rotateTri = 15,
                                     ._isSetTop = false}),
-                            Texts(42, "bead, tile or shape")));
+                            Concat<Picture>({Colours(ShapeOf("circle")),
+                                             Colours(ShapeOf("square")),
+                                             Colours(ShapeOf("triangle")),
+                                             Colours(ShapeOf("rectangle")),
+                                             Colours(ShapeOf("circle")),
+                                             Colours(ShapeOf("square")),
+                                             Colours(ShapeOf("triangle")),
+                                             Colours(ShapeOf("rectangle")),
+                                             Colours(ShapeOf("circle")),
+                                             Colours(ShapeOf("square")),
+                                             Colours(ShapeOf("triangle")),
+                                             Colours(ShapeOf("rectangle")),
+                                             Each(One("bead"), {"red", "yellow", "blue", "green"}),
+                                             {One("star"), One("button")}})));
   l.Game(Screen(
       "colouring",
       {Color2({._btnName = "btnA",
@@ -49,8 +69,9 @@ LessonSpec Lesson20() {
              Unwired(),
              {"Six tiles in a row and twelve shape pieces to play with.", "Colour the tiles red, green, red, green ...",
               "Colour the tiles: red, green, red, green. Then make a pattern with the shapes."},
-             Pictures("btn", {"circle", "square", "triangle", "circle", "square", "triangle", "circle", "square",
-                              "triangle", "circle", "square", "triangle"})));
+             Pictures("btn", {ShapeOf("circle"), ShapeOf("square"), ShapeOf("triangle"), ShapeOf("circle"),
+                              ShapeOf("square"), ShapeOf("triangle"), ShapeOf("circle"), ShapeOf("square"),
+                              ShapeOf("triangle"), ShapeOf("circle"), ShapeOf("square"), ShapeOf("triangle")})));
   l.Game(Screen("colouring, free",
                 {Color2({._btnName = "btnA",
                          .btnCount = 27,
@@ -66,7 +87,7 @@ LessonSpec Lesson20() {
                   Single(),
                   {"Nine flowers to stamp with red or blue; a card shows the pattern.",
                    "Stamp the flowers like the card.", "Choose a stamp colour. Stamp each flower like the card."},
-                  Pictures("btn", Texts(9, "flower"))));
+                  Pictures("btn", Repeat(One("flower"), 9))));
   return l.Done();
 }
 

@@ -10,7 +10,7 @@ LessonSpec Lesson25() {
   l.Objectives("We will read and set the clock at whole hours.");
   l.Scene(PagerScene({"A day in pictures: breakfast at 7, school at 9, lunch at 12, bed at 8.",
                       "Click to turn the page.", "Click the picture to see what happens next in the day."},
-                     "four pages of a day, each with a clock"));
+                     Words("four pages of a day, each with a clock")));
   l.Explore(ExplorePicture({"A clock whose long hand goes round once while the short hand moves on.",
                             "Watch and listen.", "When the long hand points up to twelve, it is something o'clock."},
                            true));
@@ -18,19 +18,23 @@ LessonSpec Lesson25() {
       {"A tray with a clock face, a long hand and a short hand.", "Make a clock.",
        "Put the hands on the clock. Turn them to show a time."},
       Tanmi3({.btnCount = 3, ._limits = Repeat(1, 3), ._scales = {5, 1}, .rotateTri = 90, ._isSetTop = false}),
-      {"clock face", "long hand", "short hand"}));
-  l.Game(Screen("slot filling, two answers", {DragFill({._ans = Range(0, 7)})},
-                AnyOf(0, "Check", {nullptr, Value({0, 1, 3, 2, 4, 5, 6, 7})}),
-                {"Eight times of the day and eight clocks; the 3 o'clock and 9 o'clock cards look alike.",
-                 "Put each card under its clock.", "Read each clock. Put the time card under it."},
-                Concat<ItemSpec>({Pictures("btn", {"1 o'clock", "2 o'clock", "3 o'clock", "9 o'clock", "4 o'clock",
-                                                   "6 o'clock", "10 o'clock", "11 o'clock"}),
-                                  Pictures("area", {"clock at 1", "clock at 2", "clock at 3", "clock at 9", "clock at 4",
-                                                    "clock at 6", "clock at 10", "clock at 11"})})));
+      {Words("clock face"), Words("long hand"), Words("short hand")}));
+  l.Game(
+      Screen("slot filling, two answers", {DragFill({._ans = Range(0, 7)})},
+             AnyOf(0, "Check", {nullptr, Value({0, 1, 3, 2, 4, 5, 6, 7})}),
+             {"Eight times of the day and eight clocks; the 3 o'clock and 9 o'clock cards look alike.",
+              "Put each card under its clock.", "Read each clock. Put the time card under it."},
+             Concat<ItemSpec>(
+                 {Pictures("btn", {Words("1 o'clock"), Words("2 o'clock"), Words("3 o'clock"), Words("9 o'clock"),
+                                   Words("4 o'clock"), Words("6 o'clock"), Words("10 o'clock"), Words("11 o'clock")}),
+                  Pictures("area", {Numeral(1, "clock at"), Numeral(2, "clock at"), Numeral(3, "clock at"),
+                                    Numeral(9, "clock at"), Numeral(4, "clock at"), Numeral(6, "clock at"),
+                                    Numeral(10, "clock at"), Numeral(11, "clock at")})})));
   l.Game(Screen("linking", {LinkSingle({.answer = Pairs(10)})}, Single(),
                 {"Five clocks and five time cards.", "Join each clock to its time.", "What time is it? Join them."},
-                Pictures("btn", {"clock at 3", "3 o'clock", "clock at 7", "7 o'clock", "clock at 12", "12 o'clock",
-                                 "clock at 9", "9 o'clock", "clock at 5", "5 o'clock"})));
+                Pictures("btn", {Numeral(3, "clock at"), Words("3 o'clock"), Numeral(7, "clock at"), Words("7 o'clock"),
+                                 Numeral(12, "clock at"), Words("12 o'clock"), Numeral(9, "clock at"),
+                                 Words("9 o'clock"), Numeral(5, "clock at"), Words("5 o'clock")})));
   l.Game(DrawingGame({"A drawing board with an empty clock face.", "Draw the hands for 2 o'clock.",
                       "Draw the long hand up to twelve and the short hand to two."}));
   l.Game(Screen("look and tell", {}, Nothing(),
@@ -39,8 +43,8 @@ LessonSpec Lesson25() {
   l.Baobao(Screen("linking", {LinkSingle({.answer = Pairs(8)})}, Single(),
                   {"Four activities and four clocks.", "Join each activity to its time.",
                    "When do we do it? Join each picture to its clock."},
-                  Pictures("btn", {"breakfast", "clock at 7", "school", "clock at 9", "lunch", "clock at 12", "bed",
-                                   "clock at 8"})));
+                  Pictures("btn", {Words("breakfast"), Numeral(7, "clock at"), Words("school"), Numeral(9, "clock at"),
+                                   Words("lunch"), Numeral(12, "clock at"), Words("bed"), Numeral(8, "clock at")})));
   return l.Done();
 }
 

@@ -15,37 +15,42 @@ LessonSpec Lesson26() {
       ExploreOwn("two linked animations",
                  {"Two pencils lined up at one end, and a growing flower.", "Press the buttons.",
                   "Press a button. Watch things grow and compare them."},
-                 {"button: pencils", "button: flower", "pencils sliding to the line", "flower growing"},
+                 {Words("button: pencils"), Words("button: flower"), Words("pencils sliding to the line"),
+                  Words("flower growing")},
                  {"Line them up at the start. The red pencil is longer.", "The flower grows taller and taller."}));
   l.Building(BuildingScreen(
       {"A tray of six sticks of different lengths.", "Make a staircase.",
        "Put the sticks in order from short to long."},
       Tanmi3({.btnCount = 6, ._limits = Repeat(1, 6), ._scales = {5, 3}, .rotateTri = 90, ._isSetTop = false}),
-      Texts(6, "stick")));
+      Repeat(One("stick"), 6)));
   l.Game(Screen(
       "switching after a colour click", {SwitchV2({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {1, 2, 1}})},
       Single(),
       {"Three ribbons of different lengths.", "Tick the longest ribbon.", "Touch the pencil. Tick the longest ribbon."},
-      Pictures("btn", {"short ribbon", "long ribbon", "middle ribbon"})));
+      Pictures("btn", {Words("short ribbon"), Words("long ribbon"), Words("middle ribbon")})));
   l.Game(Screen(
       "slot filling, extra pieces", {DragFill({._ans = {0, 1}, ._btnCount = 4})}, Single(),
       {"A short box and a tall box; four toys.", "Put the tall giraffe in the tall box and the mouse in the short box.",
        "The giraffe needs the tall box. The mouse fits the short box."},
+      Concat<ItemSpec>({Pictures("btn", {One("mouse"), One("giraffe"), One("cat"), One("dog")}),
+                        Pictures("area", {Words("short box"), Words("tall box")})})));
+  l.Game(Screen(
+      "slot filling", {DragFill({._ans = Range(0, 4)})}, Single(),
+      {"Five towers and five steps from shortest to tallest.", "Put the towers in order.",
+       "Put the shortest tower first and the tallest last."},
       Concat<ItemSpec>(
-          {Pictures("btn", {"mouse", "giraffe", "cat", "dog"}), Pictures("area", {"short box", "tall box"})})));
-  l.Game(
-      Screen("slot filling", {DragFill({._ans = Range(0, 4)})}, Single(),
-             {"Five towers and five steps from shortest to tallest.", "Put the towers in order.",
-              "Put the shortest tower first and the tallest last."},
-             Concat<ItemSpec>({Pictures("btn", {"tower of 1", "tower of 2", "tower of 3", "tower of 4", "tower of 5"}),
-                               Pictures("area", {"step 1", "step 2", "step 3", "step 4", "step 5"})})));
+          {Pictures("btn", {Holding("tower", Dots(1)), Holding("tower", Dots(2)), Holding("tower", Dots(3)),
+                            Holding("tower", Dots(4)), Holding("tower", Dots(5))}),
+           Pictures("area", {Words("step 1"), Words("step 2"), Words("step 3"), Words("step 4"), Words("step 5")})})));
   l.Game(DrawingGame(
       {"A drawing board with one line.", "Draw a longer line.", "Draw a line that is longer than this one."}));
   l.Baobao(Screen("slot filling", {DragFill({._ans = Range(0, 3)})}, Single(),
                   {"Four children of different heights and four marks on a wall.", "Stand each child at their mark.",
                    "Who is tallest? Put each child at the right mark."},
-                  Concat<ItemSpec>({Pictures("btn", {"shortest child", "short child", "tall child", "tallest child"}),
-                                    Pictures("area", {"lowest mark", "low mark", "high mark", "highest mark"})})));
+                  Concat<ItemSpec>({Pictures("btn", {Words("shortest child"), Words("short child"), Words("tall child"),
+                                                     Words("tallest child")}),
+                                    Pictures("area", {Words("lowest mark"), Words("low mark"), Words("high mark"),
+                                                      Words("highest mark")})})));
   return l.Done();
 }
 

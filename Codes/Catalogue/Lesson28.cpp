@@ -17,11 +17,11 @@ LessonSpec Lesson28() {
   l.Building(BuildingScreen(
       {"A tray of four favourite pieces.", "Build a prize stand.", "Build a stand for the fair."},
       Tanmi3({.btnCount = 4, ._limits = Repeat(1, 4), ._scales = {5, 2}, .rotateTri = -1, ._isSetTop = false}),
-      {"tent", "flag", "prize", "number board"}));
-  l.Game(CopyGame(
-      "copy filling", {.btnNums = Range(1, 5), ._limits = Repeat(3, 10), ._ans = {2, 3, 5}}, Single(),
-      {"2 ducks and 3 ducks; _ + _ = _.", "Write the sentence.", "A little warm-up: two ducks and three ducks. Write the sentence."},
-      {"2 ducks", "3 ducks", "all"}));
+      {Words("tent"), Words("flag"), Words("prize"), Words("number board")}));
+  l.Game(CopyGame("copy filling", {.btnNums = Range(1, 5), ._limits = Repeat(3, 10), ._ans = {2, 3, 5}}, Single(),
+                  {"2 ducks and 3 ducks; _ + _ = _.", "Write the sentence.",
+                   "A little warm-up: two ducks and three ducks. Write the sentence."},
+                  {Many(2, "duck"), Many(3, "duck"), Words("all")}));
   l.Game(Screen("copied numbers and linking",
                 {NumCopy({.btnNums = Range(1, 20),
                           ._limits = Repeat(18, 20),
@@ -31,21 +31,25 @@ LessonSpec Lesson28() {
                 {"Six sums to write out, and six pictures to join in pairs.",
                  "Write the six sentences, then join the matching pictures.",
                  "Write each adding sentence. Then join the pictures that show the same number."},
-                Pictures("Btn", {"12 dots", "numeral 12", "15 beads", "numeral 15", "18 stars", "numeral 18"})));
-  l.Game(Screen("colouring and linking",
-                {Color2({._btnName = "btnA", .btnCount = 4, ._colors = kPrimary, ._ans = Ints{0, 1, 2, 3}}),
-                 LinkSingle({.answer = Pairs(6)})},
-                AllOf({Call(0), Call(1)}),
-                {"Four balloons to colour and six number cards to join.",
-                 "Colour the balloons, then join the pairs that make 10.",
-                 "Colour each balloon like its string. Then join two numbers that make ten."},
-                Concat<ItemSpec>({Pictures("btnA", {"red string", "yellow string", "blue string", "green string"}),
-                                  Pictures("btn", {"3", "7", "6", "4", "8", "2"})})));
+                Pictures("Btn", {Many(12, "dot"), Numeral(12, "numeral"), Many(15, "bead"), Numeral(15, "numeral"),
+                                 Many(18, "star"), Numeral(18, "numeral")})));
   l.Game(Screen(
-      "numbered slot filling", {DragFillNum({.btnNums = Labels({1, 2, 3, 4}), ._ans = Labels({1, 2, 3, 4})})}, Single(),
-      {"Four prize bags with 1, 2, 3 and 4 stars; cards 1 to 4.", "Label the bags.",
-       "How many stars are in each bag? Put the card on the bag."},
-      Pictures("area", {"bag of 1 star", "bag of 2 stars", "bag of 3 stars", "bag of 4 stars"})));
+      "colouring and linking",
+      {Color2({._btnName = "btnA", .btnCount = 4, ._colors = kPrimary, ._ans = Ints{0, 1, 2, 3}}),
+       LinkSingle({.answer = Pairs(6)})},
+      AllOf({Call(0), Call(1)}),
+      {"Four balloons to colour and six number cards to join.",
+       "Colour the balloons, then join the pairs that make 10.",
+       "Colour each balloon like its string. Then join two numbers that make ten."},
+      Concat<ItemSpec>(
+          {Pictures("btnA", {Words("red string"), Words("yellow string"), Words("blue string"), Words("green string")}),
+           Pictures("btn", {Numeral(3), Numeral(7), Numeral(6), Numeral(4), Numeral(8), Numeral(2)})})));
+  l.Game(Screen("numbered slot filling", {DragFillNum({.btnNums = Labels({1, 2, 3, 4}), ._ans = Labels({1, 2, 3, 4})})},
+                Single(),
+                {"Four prize bags with 1, 2, 3 and 4 stars; cards 1 to 4.", "Label the bags.",
+                 "How many stars are in each bag? Put the card on the bag."},
+                Pictures("area", {Holding("bag", Many(1, "star")), Holding("bag", Many(2, "star")),
+                                  Holding("bag", Many(3, "star")), Holding("bag", Many(4, "star"))})));
   l.Game(SharedClass(Lesson08Game5(), 8));
   l.Game(Screen("colouring with a blank colour",
                 {Color5({._btnName = "btnA",

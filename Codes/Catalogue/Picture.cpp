@@ -113,6 +113,42 @@ Picture Labelled(Picture p, const std::string& label) {
   return p;
 }
 
+Picture Some(const std::string& thing) {
+  Picture p = One(thing);
+  p.count = 0;
+  return p;
+}
+
+Picture Ten(const std::string& thing) { return Many(10, thing, Arrangement::Groups); }
+
+Picture Blank() { return Numeral(-1); }
+
+Picture SignPlace() { return SignOf(0); }
+
+Picture Tile(int value) { return Numeral(value, "number tile showing"); }
+
+Picture DotCard(int count) {
+  Picture card = Sentence({Dots(count, Arrangement::TenFrame)});
+  card.join = " and ";
+  return Labelled(card, "dot card");
+}
+
+Picture Groups(const std::vector<Picture>& groups) {
+  Picture p = TwoGroups(Picture{}, Picture{});
+  p.parts = groups;
+  return p;
+}
+
+Term::Term(int number) : picture(Numeral(number)) {}
+Term::Term(char sign) : picture(SignOf(sign)) {}
+Term::Term(Picture p) : picture(std::move(p)) {}
+
+Picture Expr(std::initializer_list<Term> terms) {
+  std::vector<Picture> parts;
+  for (const Term& t : terms) parts.push_back(t.picture);
+  return Sentence(parts);
+}
+
 // ---- the drawn vocabulary
 
 const std::vector<Thing>& VocabularyThings() {
@@ -410,9 +446,7 @@ Picture ParseWords(const std::string& text) {
   if (label == "dot card" || label == "frame with") {
     if (auto n = rest.size() == 1 ? Number(rest[0]) : std::nullopt)
     {
-      Picture card = Sentence({Dots(*n, Arrangement::TenFrame)});
-      card.join = " and ";
-      return Labelled(card, label);
+      return Labelled(DotCard(*n), label);
     }
   }
   if (std::find(rest.begin(), rest.end(), "and") != rest.end()) {

@@ -4,6 +4,7 @@
 // catalogue's tests count it, and Describe words it for the JSON export.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,25 @@ Picture Holding(const std::string& holder, Picture content);
 Picture TwoGroups(Picture a, Picture b);          // "4 and 4"
 Picture Sentence(const std::vector<Picture>& terms);  // "3 + 12", "10 + _ = 14"
 Picture Labelled(Picture p, const std::string& label);
+
+// ---- shorthands for the lesson files
+Picture Some(const std::string& thing);      // "apples": the things, not counted
+Picture Ten(const std::string& thing = "");  // a full box of ten: "ten", "ten beads"
+Picture Blank();                             // an empty number place "_"
+Picture SignPlace();                         // a place for a sign: "sign"
+Picture Tile(int value);                     // "number tile showing 5"
+Picture DotCard(int count);                  // "dot card 15": dots in frames of ten
+// Three groups or more side by side: "5 coin, 1 coin and 1 coin".
+Picture Groups(const std::vector<Picture>& groups);
+// A term of a number sentence: a number, a sign or a picture.
+struct Term {
+  Term(int number);
+  Term(char sign);
+  Term(Picture picture);
+  Picture picture;
+};
+// A sentence of numbers and signs: `Expr({10, '+', Blank(), '=', 14})`.
+Picture Expr(std::initializer_list<Term> terms);
 
 // ---- the drawn vocabulary
 struct Thing {

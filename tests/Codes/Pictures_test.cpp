@@ -13,6 +13,7 @@
 
 #include "Codes/Catalogue/Builders.h"
 #include "Codes/Catalogue/Catalogue.h"
+#include "Codes/Catalogue/Forms.h"
 #include "Codes/Catalogue/Picture.h"
 
 namespace {
@@ -65,6 +66,29 @@ void SamePairs(const std::vector<std::pair<std::string, std::string>>& names, co
   std::string all;
   for (const std::string& w : which) all += (all.empty() ? "" : "; ") + w;
   faults.push_back("pictures paired by the answer are neither equal nor make one whole: " + all);
+}
+
+// A building tray with a set of number tiles: each number is there once,
+// and the copies one piece gives of a single thing can be counted with
+// the tiles (a tray of tiles 0 to 20 gives at most 20 children).
+void TrayFaults(const Looked& s, const Value& args, std::vector<std::string>& faults) {
+  const std::string btn = "panelHost/" + Str(args, "btnName", "btn");
+  const Value& limits = args["_limits"];
+  std::set<int> tiles;
+  for (size_t i = 0; i < limits.size(); ++i) {
+    const Picture* p = s.Item(btn + std::to_string(i));
+    if (!p || p->kind != Picture::Kind::Numeral || p->value < 0) continue;
+    if (!tiles.insert(p->value).second) faults.push_back(btn + std::to_string(i) + ": a second tile " + std::to_string(p->value));
+  }
+  if (tiles.size() < 5) return;
+  const int largest = *tiles.rbegin();
+  for (size_t i = 0; i < limits.size(); ++i) {
+    const Picture* p = s.Item(btn + std::to_string(i));
+    if (!p || p->kind != Picture::Kind::Things || p->count != 1) continue;
+    if (limits[i].get<int>() > largest)
+      faults.push_back(btn + std::to_string(i) + " gives " + limits[i].dump() + " copies of " + catalogue::Describe(*p) +
+                       " but the tiles go up to " + std::to_string(largest));
+  }
 }
 
 // The answer lists a numbered filling accepts: its stored one and the
@@ -128,6 +152,8 @@ std::vector<std::string> CountFaults(const ScreenSpec& spec) {
           if (j > static_cast<int>(i)) pairs.push_back({btn + std::to_string(i), btn + std::to_string(j)});
       }
       SamePairs(pairs, s, faults);
+    } else if (cls == "Drag_Free_Copy_Tanmi3") {
+      TrayFaults(s, args, faults);
     } else if (cls == "Click_Switch" || cls == "Click_SwitchV2") {
       // The ticked items are those with the most, those with the fewest, or
       // (pictures of two groups) those whose groups are the same or differ.
@@ -220,52 +246,68 @@ TEST(Pictures, CountedPicturesAgreeWithTheAnswersEveryScreenAccepts) {
 
 // A small screen of each rule, right and with one picture wrong.
 TEST(Pictures, AMismatchedPictureIsFound) {
+  using namespace catalogue;
   using namespace catalogue::build;
   const ScreenText text{"test", "test", "test"};
+  auto Plate = [](int n) { return Holding("plate", Many(n, "strawberry")); };
+  auto Pair = [](int a, int b) { return TwoGroups(Dots(a), Dots(b)); };
+  auto Frame = [](int n) { return Labelled(DotCard(n), "frame with"); };
   struct Case {
     std::string what;
     ScreenSpec right, wrong;
   };
-  auto slots = [&](const Texts& places) {
+  auto slots = [&](const Pics& places) {
     return Screen("numbered slot filling",
                   {DragFillNum({.btnNums = {7, 5, ">", "<"}, ._ans = {7, ">", 5}})}, Single(), text,
                   Pictures("area", places));
   };
-  auto copies = [&](const Texts& places) {
+  auto copies = [&](const Pics& places) {
     return CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {7, 10, 17}},
                     AnyOf(0, "Check", Exchanges({7, 10, 17}, {{{0, 1}}})), text, places);
   };
-  auto links = [&](const Texts& cards) {
+  auto links = [&](const Pics& cards) {
     return Screen("linking", {LinkSingle({.answer = Pairs(4)})}, Single(), text, Pictures("btn", cards));
   };
-  auto tick = [&](const Texts& plates) {
+  auto tick = [&](const Pics& plates) {
     return Screen("switching", {Switch({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {2, 1, 1}})}, Single(),
                   {"three plates", "Tick the plate with more.", "Which plate has more?"}, Pictures("btn", plates));
   };
-  auto same = [&](const Texts& cards) {
+  auto same = [&](const Pics& cards) {
     return Screen("switching", {SwitchV2({._btnDefaultFrame = 2, ._btnJumpFrame = 1, ._ans = {1, 2, 1}})},
                   Single(), text, Pictures("btn", cards));
   };
-  auto tens = [&](const Texts& frames) {
+  auto tens = [&](const Pics& frames) {
     return Screen("slot filling", {DragFill({._ans = {0, 1}})}, Single(), text,
-                  Concat<catalogue::ItemSpec>({Pictures("btn", {"1 dot", "2 dots"}), Pictures("area", frames)}));
+                  Concat<catalogue::ItemSpec>({Pictures("btn", {Dots(1), Dots(2)}), Pictures("area", frames)}));
+  };
+  auto tray = [&](const Pics& pieces) {
+    return BuildingScreen(text, Tanmi3({.btnCount = 7, ._limits = {6, 1, 1, 1, 1, 1, 3}, ._scales = {5, 2}}), pieces);
   };
   const std::vector<Case> cases = {
-      {"an area shows another number", slots({"7 hats", "sign", "5 hats"}), slots({"7 hats", "sign", "6 hats"})},
-      {"a sign place expects a number", slots({"7 hats", "sign", "5 hats"}), slots({"7 hats", "sign", "sign"})},
-      {"either part first, not a third number", copies({"7 ducks", "10 ducks", "all"}),
-       copies({"7 ducks", "9 ducks", "all"})},
-      {"linked cards differ", links({"3 cats", "3 dogs", "2 + 3", "5"}), links({"3 cats", "4 dogs", "2 + 3", "5"})},
+      {"an area shows another number", slots({Many(7, "hat"), SignPlace(), Many(5, "hat")}),
+       slots({Many(7, "hat"), SignPlace(), Many(6, "hat")})},
+      {"a sign place expects a number", slots({Many(7, "hat"), SignPlace(), Many(5, "hat")}),
+       slots({Many(7, "hat"), SignPlace(), SignPlace()})},
+      {"either part first, not a third number", copies({Many(7, "duck"), Many(10, "duck"), Words("all")}),
+       copies({Many(7, "duck"), Many(9, "duck"), Words("all")})},
+      {"linked cards differ", links({Many(3, "cat"), Many(3, "dog"), Expr({2, '+', 3}), Numeral(5)}),
+       links({Many(3, "cat"), Many(4, "dog"), Expr({2, '+', 3}), Numeral(5)})},
       {"the ticked plate has not the most",
-       tick({"plate of 7 strawberries", "plate of 5 strawberries", "plate of 6 strawberries"}),
-       tick({"plate of 5 strawberries", "plate of 7 strawberries", "plate of 6 strawberries"})},
-      {"a ticked pair is not the same", same({"4 and 4", "3 and 5", "5 and 5"}), same({"4 and 4", "3 and 5", "5 and 6"})},
-      {"pieces do not make the same ten", tens({"frame with 9", "frame with 8"}), tens({"frame with 9", "frame with 7"})},
-      {"a false sentence", links({"3 + 12 = 15", "15", "2", "2"}), links({"3 + 12 = 16", "16", "2", "2"})},
+       tick({Plate(7), Plate(5), Plate(6)}), tick({Plate(5), Plate(7), Plate(6)})},
+      {"a ticked pair is not the same", same({Pair(4, 4), Pair(3, 5), Pair(5, 5)}),
+       same({Pair(4, 4), Pair(3, 5), Pair(5, 6)})},
+      {"pieces do not make the same ten", tens({Frame(9), Frame(8)}), tens({Frame(9), Frame(7)})},
+      {"a tray gives more copies than its tiles count", tray(Concat<Picture>({{One("child")}, Tiles(2, 6), {One("bus")}})),
+       tray(Concat<Picture>({{One("child")}, Tiles(1, 5), {One("bus")}}))},
+      {"a tray has a tile twice", tray(Concat<Picture>({{One("child")}, Tiles(6, 10), {SignOf('+')}})),
+       tray(Concat<Picture>({{One("child")}, Tiles(6, 9), {Tile(6), SignOf('+')}}))},
+      {"a false sentence", links({Expr({3, '+', 12, '=', 15}), Numeral(15), Numeral(2), Numeral(2)}),
+       links({Expr({3, '+', 12, '=', 16}), Numeral(16), Numeral(2), Numeral(2)})},
       // False sentences belong on a screen that asks which are true, when
       // the ticked ones are the true ones.
-      {"the ticked sentences are not the true ones", same({"4 + 4 = 8", "3 + 5 = 9", "5 + 5 = 10"}),
-       same({"4 + 4 = 8", "3 + 5 = 8", "5 + 5 = 10"})},
+      {"the ticked sentences are not the true ones",
+       same({Expr({4, '+', 4, '=', 8}), Expr({3, '+', 5, '=', 9}), Expr({5, '+', 5, '=', 10})}),
+       same({Expr({4, '+', 4, '=', 8}), Expr({3, '+', 5, '=', 8}), Expr({5, '+', 5, '=', 10})})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

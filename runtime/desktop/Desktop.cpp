@@ -15,6 +15,8 @@
 #include "DesktopSound.h"
 #include "DesktopWindow.h"
 #include "PointerInput.h"
+#include "QuitChord.h"
+#include "runtime/HeadlessSound.h"
 #include "runtime/Log.h"
 #include "runtime/Script.h"
 #include "runtime/Stage.h"
@@ -64,7 +66,7 @@ int Run(Stage& stage, const DesktopOptions& options) {
   std::vector<ScriptCommand> commands;
   if (!options.script.empty() && !ReadScriptFile(options.script, commands)) return 2;
 
-  DesktopWindow window(stage, options.windowed);
+  DesktopWindow window(stage, options.windowed, options.kiosk);
   if (!window.Ok()) {
     std::cerr << "velunto: " << window.Error() << "\n";
     Log::Write("desktop: " + window.Error());
@@ -72,11 +74,20 @@ int Run(Stage& stage, const DesktopOptions& options) {
   }
   Log::Write("desktop: " + window.Describe());
   if (stopped()) return 0;
-  window.Show();
-  if (stopped()) return 0;
-  DesktopSound sound;
-  stage.SetSound(&sound);
-  stage.SetFullScreen(!options.windowed);
+  if (options.hideCursor) SDL_ShowCursor(SDL_DISABLE);
+  // Muted, nothing reaches the audio device: sounds run on the stage's clock
+  // for their real length and end as they would have.
+  std::unique_ptr<SoundSystem> muted;
+  std::unique_ptr<DesktopSound> device;
+  if (options.mute) {
+    muted = std::make_unique<HeadlessSound>(stage);
+    stage.SetSound(muted.get());
+    Log::Write("sound: muted; sounds play silently on the program's clock");
+  } else {
+    device = std::make_unique<DesktopSound>();
+    stage.SetSound(device.get());
+  }
+  stage.SetFullScreen(!options.windowed || options.kiosk);
   if (!stopped() && options.start) options.start(stage);
 
   std::unique_ptr<ScriptRunner> runner;
@@ -103,45 +114,75 @@ int Run(Stage& stage, const DesktopOptions& options) {
   }
 
   PointerInput pointer;
+  QuitChord chord;
   int exitCode = 0;
-  bool quit = false, firstFrame = true;
+  bool quit = false, shown = false, complete = false;
   const double startCpu = CpuMs(), startWall = NowMs();
   double last = NowMs(), next = last;
   uint64_t frames = 0;
+  auto isReady = [&options] { return !options.ready || options.ready(); };
+  bool ready = isReady();
   while (!quit && !stopped()) {
     // Sleep until the next frame is due, waking for input and sound reports.
-    double wait = next - NowMs();
+    // Until the screen asked for is ready, frames follow each other at once.
+    double wait = ready ? next - NowMs() : 0;
     SDL_Event e;
     bool got = wait >= 1 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait)) != 0 : SDL_PollEvent(&e) != 0;
     while (got) {
-      if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+      const bool closing = e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
+      if (closing && options.kiosk) {
+        Log::Write("desktop: kiosk: closing the window is refused; hold Ctrl+Alt+Q for two seconds to quit");
+      } else if (closing) {
         quit = true;  // window closed, SIGINT or SIGTERM
-      } else if (!pointer.Handle(e, window.View(), stage) && !sound.HandleEvent(e)) {
-        window.HandleEvent(e);  // keys (Escape included) do nothing
+      } else if (!pointer.Handle(e, window.View(), stage) && !(device && device->HandleEvent(e))) {
+        if (options.kiosk) chord.Handle(e, NowMs());
+        window.HandleEvent(e);  // other keys (Escape included) do nothing
       }
       got = SDL_PollEvent(&e) != 0;
     }
-    sound.Pump();
+    if (device) device->Pump();
+    if (chord.Due(NowMs())) {
+      Log::Write("desktop: kiosk: Ctrl+Alt+Q held; quitting");
+      break;
+    }
     if (quit || stopped() || stage.QuitRequested()) break;
     double now = NowMs();
-    if (now < next - 0.5) continue;
+    if (ready && now < next - 0.5) continue;
 
-    if (runner) {
+    if (runner && ready) {
       runner->Step();
       if (runner->Done()) {
         exitCode = runner->ExitCode();
         break;
       }
     }
-    stage.Tick(now - last);
-    last = now;
+    // Before the first frame is shown the stage runs on its own frame time,
+    // as fast as it goes.
+    stage.Tick(ready ? now - last : stage.FrameMs());
+    last = NowMs();
     ++frames;
     if (stage.QuitRequested()) break;
+    if (!ready) {
+      ready = isReady() || now - startWall >= DesktopOptions::kReadyTimeoutMs;
+      if (!ready) continue;
+      if (!isReady()) Log::Write("desktop: the screen is not ready after " + Fixed(now - startWall, 0) + " ms; showing it");
+      next = last = NowMs();
+    }
+    if (!shown) {
+      window.Show();  // mapped only now: it opens on the screen asked for
+      shown = true;
+    }
     window.SetFullScreen(stage.FullScreen());
-    if (window.Draw() && firstFrame) {
-      firstFrame = false;
-      double ms = MsSinceProcessStart();
-      if (ms >= 0) Log::Write("desktop: first frame presented " + Fixed(ms, 0) + " ms after start");
+    if (window.Draw()) {
+      if (window.Presented() == 1) {
+        double ms = MsSinceProcessStart();
+        if (ms >= 0) Log::Write("desktop: first frame presented " + Fixed(ms, 0) + " ms after start");
+      }
+      if (!complete && isReady()) {
+        complete = true;
+        double ms = MsSinceProcessStart();
+        if (ms >= 0) Log::Write("desktop: screen complete, presented " + Fixed(ms, 0) + " ms after start");
+      }
     }
     next += stage.FrameMs();
     if (next < now) next = now + stage.FrameMs();  // fell behind: do not race to catch up

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
+#include "WindowManager.h"
 #include "runtime/Log.h"
 #include "runtime/Renderer.h"
 #include "runtime/Stage.h"
@@ -15,23 +18,52 @@ constexpr const char* kTitle = "Velunto";
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
 }  // namespace
 
-DesktopWindow::DesktopWindow(Stage& stage, bool windowed)
-    : stage_(stage), windowedOption_(windowed), fullScreen_(!windowed) {
+namespace {
+
+// Whether the machine has a graphics device that OpenGL could use. Without
+// one, OpenGL can only be a software rasterizer, and merely finding that out
+// loads its compiler library (tens of MiB) and starts its threads.
+bool GraphicsDevicePlausible() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidiactl", ec);
+}
+
+}  // namespace
+
+DesktopWindow::DrawPath DesktopWindow::ChoosePath() {
+  if (const char* forced = SDL_getenv("VELUNTO_DRAW")) {
+    if (std::strcmp(forced, "surface") == 0) return DrawPath::Surface;
+    if (std::strcmp(forced, "texture") == 0) return DrawPath::Texture;
+  }
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked && *asked) return DrawPath::Texture;
+  return GraphicsDevicePlausible() ? DrawPath::Auto : DrawPath::Surface;
+}
+
+DesktopWindow::DesktopWindow(Stage& stage, bool windowed, bool kiosk)
+    : stage_(stage), windowedOption_(windowed && !kiosk), kiosk_(kiosk), fullScreen_(!windowedOption_) {
   SDL_DisplayMode mode{};
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
     mode.w = static_cast<int>(stage.Width());
     mode.h = static_cast<int>(stage.Height());
   }
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  if (kiosk_) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
   int x, y, w, h;
   if (fullScreen_) {
     // Created at the desktop's size at the origin: without a window manager
     // a small window switched to full screen keeps its small X window and
     // misses clicks outside it.
+    // Borderless; switched to full screen below where a window manager
+    // runs.
     x = y = 0;
     w = mode.w;
     h = mode.h;
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    flags |= SDL_WINDOW_BORDERLESS;
   } else {
     // The stage at its own size when it fits in most of the desktop.
     double fit = std::min({1.0, mode.w * 0.9 / stage.Width(), mode.h * 0.9 / stage.Height()});
@@ -39,6 +71,19 @@ DesktopWindow::DesktopWindow(Stage& stage, bool windowed)
     h = std::max(1, static_cast<int>(std::lround(stage.Height() * fit)));
     x = y = SDL_WINDOWPOS_CENTERED;
     flags |= SDL_WINDOW_RESIZABLE;
+  }
+  path_ = ChoosePath();
+  if (path_ == DrawPath::Surface) {
+    // No OpenGL at all: a plain window and its shared-memory image.
+    UseWindowSurface();
+    window_ = SDL_CreateWindow(kTitle, x, y, w, h, flags);
+    if (!window_) {
+      error_ = std::string("cannot open a window: ") + SDL_GetError();
+      return;
+    }
+    EnterFullScreen();
+    Layout();
+    return;
   }
   // Made for OpenGL from the start: the renderer would otherwise make the
   // window again (a quarter of a second of start-up here). Without OpenGL, a
@@ -49,6 +94,7 @@ DesktopWindow::DesktopWindow(Stage& stage, bool windowed)
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
+  EnterFullScreen();
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (sdlRenderer_) {
     SDL_RendererInfo info{};
@@ -56,7 +102,7 @@ DesktopWindow::DesktopWindow(Stage& stage, bool windowed)
       rendererName_ = info.name ? info.name : "";
       vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
-    if (SoftwareGl()) {
+    if (path_ == DrawPath::Auto && SoftwareGl()) {
       SDL_DestroyRenderer(sdlRenderer_);
       sdlRenderer_ = nullptr;
       UseWindowSurface();
@@ -69,6 +115,13 @@ DesktopWindow::DesktopWindow(Stage& stage, bool windowed)
     return;
   }
   Layout();
+}
+
+void DesktopWindow::EnterFullScreen() {
+  if (!fullScreen_) return;
+  windowManager_ = WindowManagerRunning(window_);
+  if (windowManager_ && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    Log::Write(std::string("desktop: cannot change full screen: ") + SDL_GetError());
 }
 
 void DesktopWindow::Show() {
@@ -84,9 +137,6 @@ DesktopWindow::~DesktopWindow() {
 }
 
 bool DesktopWindow::SoftwareGl() const {
-  // A renderer asked for by name (SDL_RENDER_DRIVER) is kept as it is.
-  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (asked && *asked) return false;
   if (rendererName_.rfind("opengl", 0) != 0) return false;
   using GetString = const unsigned char* (*)(unsigned);
   auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
@@ -158,7 +208,7 @@ void DesktopWindow::Layout() {
 }
 
 void DesktopWindow::SetFullScreen(bool on) {
-  if (!window_ || windowedOption_ || on == fullScreen_) return;
+  if (!window_ || windowedOption_ || kiosk_ || on == fullScreen_) return;
   if (on) {
     // Without a window manager nobody resizes the window for the full-screen
     // state: cover the display first.
@@ -168,10 +218,11 @@ void DesktopWindow::SetFullScreen(bool on) {
       SDL_SetWindowSize(window_, display.w, display.h);
     }
   }
-  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+  if (windowManager_ && SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Write(std::string("desktop: cannot change full screen: ") + SDL_GetError());
     return;
   }
+  SDL_SetWindowBordered(window_, on ? SDL_FALSE : SDL_TRUE);
   fullScreen_ = on;
   if (!on) {
     SDL_SetWindowResizable(window_, SDL_TRUE);
@@ -240,26 +291,48 @@ bool DesktopWindow::DrawToTexture(const std::vector<SDL_Rect>& changed) {
 }
 
 bool DesktopWindow::DrawToSurface(const std::vector<SDL_Rect>& changed) {
-  // The frame as an SDL surface (no copy), blitted without blending; SDL
-  // converts to the window's pixel format where it differs.
-  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(renderer_->Pixels()), textureW_,
-                                                          textureH_, 32, renderer_->Stride(), SDL_PIXELFORMAT_ARGB8888);
-  if (!frame) return false;
-  SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
   bool whole = present_;
-  std::vector<SDL_Rect> sent;
+  std::vector<SDL_Rect> rects = changed;
   if (whole) {
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));  // the bars
-    SDL_Rect dst{view_.Left(), view_.Top(), 0, 0};
-    SDL_BlitSurface(frame, nullptr, surface_, &dst);
-  } else {
-    for (SDL_Rect r : changed) {
-      SDL_Rect dst{view_.Left() + r.x, view_.Top() + r.y, 0, 0};
-      SDL_BlitSurface(frame, &r, surface_, &dst);
-      sent.push_back({view_.Left() + r.x, view_.Top() + r.y, r.w, r.h});
-    }
+    rects = {{0, 0, textureW_, textureH_}};
   }
-  SDL_FreeSurface(frame);
+  // The frame's pixels are 0xAARRGGBB words, and the stage is opaque: where
+  // the window's surface has the same layout (with or without alpha) rows
+  // are copied as they are; elsewhere SDL converts.
+  const Uint32 format = surface_->format->format;
+  const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+  SDL_Surface* frame = nullptr;
+  if (!sameLayout) {
+    frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(renderer_->Pixels()), textureW_, textureH_, 32,
+                                               renderer_->Stride(), SDL_PIXELFORMAT_ARGB8888);
+    if (!frame) return false;
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+  }
+  if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+  std::vector<SDL_Rect> sent;
+  const auto* from = reinterpret_cast<const uint8_t*>(renderer_->Pixels());
+  for (SDL_Rect r : rects) {
+    SDL_Rect dst{view_.Left() + r.x, view_.Top() + r.y, r.w, r.h};
+    // Kept inside the surface (it is at least as large as the frame).
+    dst.w = std::min(dst.w, surface_->w - dst.x);
+    dst.h = std::min(dst.h, surface_->h - dst.y);
+    if (dst.w <= 0 || dst.h <= 0 || dst.x < 0 || dst.y < 0) continue;
+    if (sameLayout) {
+      auto* to = static_cast<uint8_t*>(surface_->pixels);
+      for (int y = 0; y < dst.h; ++y)
+        std::memcpy(to + static_cast<size_t>(dst.y + y) * surface_->pitch + static_cast<size_t>(dst.x) * 4,
+                    from + static_cast<size_t>(r.y + y) * renderer_->Stride() + static_cast<size_t>(r.x) * 4,
+                    static_cast<size_t>(dst.w) * 4);
+    } else {
+      SDL_Rect src{r.x, r.y, dst.w, dst.h};
+      SDL_Rect at{dst.x, dst.y, 0, 0};
+      SDL_BlitSurface(frame, &src, surface_, &at);
+    }
+    sent.push_back(dst);
+  }
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  if (frame) SDL_FreeSurface(frame);
   int ok = whole ? SDL_UpdateWindowSurface(window_)
                  : SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
   return ok == 0;

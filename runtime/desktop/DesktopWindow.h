@@ -26,13 +26,21 @@ class Stage;
 // than everything else together, so the changed rectangles are copied into
 // the window's own surface and only those are sent to the X server. A
 // renderer named in SDL_RENDER_DRIVER is used as asked.
+//
+// Where the machine has no graphics device at all (/dev/dri, NVIDIA's), the
+// window surface is used from the start and OpenGL is never touched: finding
+// out that it is a software rasterizer would load its compiler library and
+// start its threads for nothing. VELUNTO_DRAW=surface or VELUNTO_DRAW=texture
+// picks a way regardless.
 class DesktopWindow {
  public:
   // Full screen on the desktop's resolution, or a resizable window. It is
   // made hidden, so that a program that quits before Show never maps it
   // (unmapping a full-screen window costs a tenth of a second without a
   // window manager).
-  DesktopWindow(Stage& stage, bool windowed);
+  // In a kiosk the window is full screen (whatever `windowed` says), stays
+  // so, and asks the window system to keep it on top.
+  DesktopWindow(Stage& stage, bool windowed, bool kiosk = false);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -62,6 +70,15 @@ class DesktopWindow {
   uint64_t UploadedPixels() const { return uploaded_; }
 
  private:
+  enum class DrawPath {
+    Auto,     // a renderer, unless OpenGL turns out to be a software rasterizer
+    Texture,  // a renderer, whatever it is
+    Surface,  // the window surface, without OpenGL
+  };
+  static DrawPath ChoosePath();
+  // A full-screen window is made borderless at the display's size; where a
+  // window manager runs it is also switched to full screen.
+  void EnterFullScreen();
   void Layout();
   bool SoftwareGl() const;
   void UseWindowSurface();
@@ -70,7 +87,10 @@ class DesktopWindow {
 
   Stage& stage_;
   bool windowedOption_;
+  bool kiosk_;
   bool fullScreen_;
+  bool windowManager_ = true;
+  DrawPath path_ = DrawPath::Auto;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -12,8 +12,9 @@
 // items as JSON.
 //
 // The program's folder is the application folder: content is looked for
-// beside the executable (build/velunto finds build/Volume7/), whatever the
-// working folder is; --content DIR names another application folder. The
+// beside the executable (build/velunto finds build/Volume7/), or in
+// ../share/velunto when installed (AppFolder.h), whatever the working folder
+// is; --content DIR names another application folder. The
 // program works in its application folder (content paths such as
 // Volume7/lession12/caidan.vmv are relative to it); paths given on the
 // command line are taken relative to the folder it was started from. See
@@ -27,6 +28,7 @@
 #include <memory>
 #include <string>
 
+#include "AppFolder.h"
 #include "Codes/Catalogue/Catalogue.h"
 #include "Codes/Index.h"
 #include "Codes/Registration.h"
@@ -79,7 +81,7 @@ const char* kUsage =
     "  --headless      run without a window or sound device, on a virtual clock\n"
     "  --windowed      a window instead of full screen (desktop only)\n"
     "  --content DIR   the application folder holding the content (default: the\n"
-    "                  folder of this program)\n"
+    "                  folder of this program, or ../share/velunto when installed)\n"
     "  --script FILE   run an automation script (docs/automation.md)\n"
     "  --shots DIR     folder for the script's screenshots (default: the starting folder)\n"
     "  --log FILE      also write the debug log to FILE\n"
@@ -155,14 +157,6 @@ int ParseArgs(int argc, char** argv, Options& o) {
     return 2;
   }
   return 0;
-}
-
-// The folder of the running executable.
-fs::path ProgramFolder(const char* argv0) {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = fs::absolute(argv0, ec);
-  return exe.parent_path();
 }
 
 // A path given on the command line: as given when it exists from the working
@@ -362,7 +356,7 @@ int RunVelunto(int argc, char** argv, const std::function<void(rt::ClassRegistry
     return 2;
   }
   std::error_code ec;
-  fs::path appFolder = o.content.empty() ? ProgramFolder(argv[0]) : fs::absolute(o.content, ec);
+  fs::path appFolder = o.content.empty() ? DefaultAppFolder(ProgramFolder(argv[0])) : fs::absolute(o.content, ec);
   if (!fs::is_directory(appFolder, ec)) {
     std::cerr << "velunto: no application folder " << appFolder.string() << "\n";
     return 2;

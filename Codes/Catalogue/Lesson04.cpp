@@ -62,8 +62,8 @@ LessonSpec Lesson04() {
       Single(),
       {"Four pictures of a ten and some ones; four sentences _ + _ = _.", "Write a sentence for each.",
        "A ten and some more. Write the sentence for each picture."},
-      {Words("ten"), Words("2 ones"), Numeral(12), Words("ten"), Words("5 ones"), Numeral(15), Words("ten"),
-       Words("9 ones"), Numeral(19), Words("ten"), Words("4 ones"), Numeral(14)}));
+      {Ten("stick"), Many(2, "stick"), Numeral(12), Ten("stick"), Many(5, "stick"), Numeral(15), Ten("stick"),
+       Many(9, "stick"), Numeral(19), Ten("stick"), Many(4, "stick"), Numeral(14)}));
   std::vector<ItemSpec> ps = Pictures("btn", {Numeral(11, "button"), Numeral(13, "button"), Numeral(15, "button"),
                                               Numeral(17, "button"), Numeral(19, "button")});
   for (const ItemSpec& i :

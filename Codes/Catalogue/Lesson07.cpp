@@ -68,9 +68,11 @@ LessonSpec Lesson07() {
                   Single(),
                   {"Five ten frames, each full, with 1 to 5 more counters; five sentences.", "Write five sentences.",
                    "Each time ten and a little more. Write the sentences."},
-                  {Words("ten"), Words("1 more"), Numeral(11), Words("ten"), Words("2 more"), Numeral(12), Words("ten"),
-                   Words("3 more"), Numeral(13), Words("ten"), Words("4 more"), Numeral(14), Words("ten"),
-                   Words("5 more"), Numeral(15)}));
+                  {Many(10, "counter", Arrangement::TenFrame), Many(1, "counter"), Numeral(11),
+                   Many(10, "counter", Arrangement::TenFrame), Many(2, "counter"), Numeral(12),
+                   Many(10, "counter", Arrangement::TenFrame), Many(3, "counter"), Numeral(13),
+                   Many(10, "counter", Arrangement::TenFrame), Many(4, "counter"), Numeral(14),
+                   Many(10, "counter", Arrangement::TenFrame), Many(5, "counter"), Numeral(15)}));
   l.Baobao(Lesson07Baobao());
   return l.Done();
 }

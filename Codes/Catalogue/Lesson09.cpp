@@ -18,15 +18,16 @@ LessonSpec Lesson09() {
       {Words("button: 9"), Labelled(TwoGroups(Dots(9), Dots(1)), "button:"), Words("button: 10"),
        Labelled(TwoGroups(Dots(10), Dots(3)), "button:"), Words("button: 13"), Words("ten frame with counters")},
       {}));
-  l.Building(BuildingScreen({"A tray of ten frames and counters.", "Fill ten frames.",
-                             "Fill a ten frame first. Then put the rest beside it."},
-                            Tanmi3({.btnCount = 9,
-                                    ._limits = Concat<int>({{20, 20}, Repeat(1, 7)}),
-                                    ._scales = {5, 2},
-                                    .rotateTri = 15,
-                                    ._isSetTop = false}),
-                            {Words("red counter"), Words("yellow counter"), Words("ten frame"), Words("ten frame"),
-                             Words("egg box"), Words("egg box"), Numeral(10, "tile"), SignOf('+'), SignOf('=')}));
+  l.Building(BuildingScreen(
+      {"A tray of ten frames and counters.", "Fill ten frames.",
+       "Fill a ten frame first. Then put the rest beside it."},
+      Tanmi3({.btnCount = 9,
+              ._limits = Concat<int>({{20, 20}, Repeat(1, 7)}),
+              ._scales = {5, 2},
+              .rotateTri = 15,
+              ._isSetTop = false}),
+      {Labelled(One("counter"), "red"), Labelled(One("counter"), "yellow"), Words("ten frame"), Words("ten frame"),
+       Labelled(One("box"), "egg"), Labelled(One("box"), "egg"), Numeral(10, "tile"), SignOf('+'), SignOf('=')}));
   l.Game(DrawingGame({"A ten frame with 9 dots and 4 more dots beside it.", "Draw to make ten.",
                       "Draw one dot to fill the ten frame. How many are left over?"}));
   l.Game(Screen(

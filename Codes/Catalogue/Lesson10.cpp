@@ -76,14 +76,15 @@ LessonSpec Lesson10() {
       "copy filling", {.btnNums = Range(1, 14), ._limits = Repeat(6, 14), ._ans = {6, 4, 10, 10, 3, 13}}, Single(),
       {"6 + 4 + 3: first 6 + 4 = _, then _ + 3 = _.", "Add in two steps.", "Add six and four first. Then add three."},
       {Numeral(6), Numeral(4), Words("ten"), Words("ten"), Numeral(3), Words("all")}));
-  l.Baobao(Screen("numbered slot filling",
-                  {DragFillNum({.btnNums = Labels({1, 2, 3, 4, 10, 12}), ._ans = Labels({1, 1, 1, 1, 1})})},
-                  Own("parts add up", {{"parts", {0, 1, 2, 3}}, {"whole", 4}}, {Call(0)}),
-                  {"Four small boxes and one big box; cards 1, 2, 3, 4, 10 and 12.",
-                   "Put four numbers in the small boxes and their sum in the big box.",
-                   "Put a number in each small box. The big box shows them all added up."},
-                  Pictures("area", {Words("small box"), Words("small box"), Words("small box"), Words("small box"),
-                                    Words("big box")})));
+  l.Baobao(Screen(
+      "numbered slot filling",
+      {DragFillNum({.btnNums = Labels({1, 2, 3, 4, 10, 12}), ._ans = Labels({1, 1, 1, 1, 1})})},
+      Own("parts add up", {{"parts", {0, 1, 2, 3}}, {"whole", 4}}, {Call(0)}),
+      {"Four small boxes and one big box; cards 1, 2, 3, 4, 10 and 12.",
+       "Put four numbers in the small boxes and their sum in the big box.",
+       "Put a number in each small box. The big box shows them all added up."},
+      Pictures("area", {Labelled(One("box"), "small"), Labelled(One("box"), "small"), Labelled(One("box"), "small"),
+                        Labelled(One("box"), "small"), Labelled(One("box"), "big")})));
   return l.Done();
 }
 

@@ -5,6 +5,16 @@ namespace catalogue {
 
 using namespace build;
 
+namespace {
+
+// The places of a taking-away sentence under its picture: how many there
+// are, how many go, and the place for what is left.
+Pics Story(int whole, int taken, const std::string& thing) {
+  return {Many(whole, thing), Many(taken, thing), Words("left")};
+}
+
+}  // namespace
+
 LessonSpec Lesson13() {
   LessonBuilder l(13, "Taking away through ten", "13 - 9: take back to ten, then take the rest");
   l.Objectives("We will take away in two steps, down to ten and then more.");
@@ -65,7 +75,8 @@ LessonSpec Lesson13() {
                   Single(),
                   {"Six sentences: 11 - 2, 12 - 3, 13 - 5, 14 - 6, 15 - 7, 16 - 9.", "Write all six sentences.",
                    "Take away through ten. Write each sentence."},
-                  Repeat(Words("sentence place"), 18)));
+                  Concat<Picture>({Story(11, 2, "sweet"), Story(12, 3, "apple"), Story(13, 5, "pear"),
+                                   Story(14, 6, "egg"), Story(15, 7, "cake"), Story(16, 9, "lollipop")})));
   l.Baobao(Screen("numbered slot filling",
                   {DragFillNum({.btnNums = Labels({3, 4, 5, 6, 7}), ._ans = Labels({5, 7, 4})})}, Single(),
                   {"Three sums: 12 - 7, 15 - 8, 13 - 9; cards 3 to 7.", "Put the answer on each sum.",

@@ -5,6 +5,13 @@ namespace catalogue {
 
 using namespace build;
 
+namespace {
+
+// The places of an adding sentence under its two groups of marbles.
+Pics Marbles(int a, int b) { return {Many(a, "marble"), Many(b, "marble"), Words("all")}; }
+
+}  // namespace
+
 ScreenSpec Lesson14Baobao() {
   return Screen(
       "numbered slot filling",
@@ -69,7 +76,7 @@ LessonSpec Lesson14() {
                   Single(),
                   {"Five coloured sentences: 6 + 11, 11 + 6, 8 + 12, 12 + 8, 9 + 9.", "Write each sentence in order.",
                    "Follow the colours. Do swapped parts give the same answer?"},
-                  Repeat(Words("coloured place"), 15)));
+                  Concat<Picture>({Marbles(6, 11), Marbles(11, 6), Marbles(8, 12), Marbles(12, 8), Marbles(9, 9)})));
   l.Game(CopyGame(
       "copy filling",
       {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {7, 10, 17, 10, 7, 17, 17, 7, 10, 17, 10, 7}},

@@ -5,6 +5,13 @@ namespace catalogue {
 
 using namespace build;
 
+namespace {
+
+// A basket of ten eggs and some more.
+Picture Basket(int more) { return Holding("basket", TwoGroups(Ten("egg"), Many(more, "egg"))); }
+
+}  // namespace
+
 LessonSpec Lesson15() {
   LessonBuilder l(15, "Number stories", "a picture story and its number sentence");
   l.Objectives("We will tell a story with numbers, and say its sentence.");
@@ -64,7 +71,7 @@ LessonSpec Lesson15() {
       Unwired(),
       {"Three baskets with 10 + 4, 10 + 2 and 10 + 6 eggs, three number cards and a drawing board.",
        "Label the baskets and draw your own story.", "Put a number on each basket. Then draw a story of your own."},
-      Pictures("area", {Words("10 + 4 eggs"), Words("10 + 2 eggs"), Words("10 + 6 eggs")})));
+      Pictures("area", {Basket(4), Basket(2), Basket(6)})));
   l.Baobao(Screen("numbered slot filling",
                   {DragFillNum({.btnNums = Labels({3, 5, 6, 8, 9}), ._ans = Labels({8, 3, 9})})}, Single(),
                   {"Three stories: 5 and 3 frogs, 6 take away 3, 4 and 5 fish; cards 3, 5, 6, 8, 9.",

@@ -25,10 +25,10 @@ LessonSpec Lesson18() {
                        Repeat(ShapeOf("rectangle"), 14)})));
   l.Game(FreeBoard({"A triangle, a square and a long triangle; the outline of a boat.", "Make a boat.",
                     "Move and turn the shapes to make a boat."},
-                   {Words("big triangle"), ShapeOf("square"), Words("small triangle")}));
+                   {Labelled(ShapeOf("triangle"), "big"), ShapeOf("square"), Labelled(ShapeOf("triangle"), "small")}));
   l.Game(FreeBoard(
       {"Three triangles; the outline of a fish.", "Make a fish.", "Move and turn the triangles to make a fish."},
-      {ShapeOf("triangle"), ShapeOf("triangle"), Words("small triangle")}));
+      {ShapeOf("triangle"), ShapeOf("triangle"), Labelled(ShapeOf("triangle"), "small")}));
   l.Game(FreeBoard({"Two squares and a triangle; the outline of a house.", "Make a house.",
                     "Can you make a house? Turn the triangle to make the roof."},
                    {ShapeOf("square"), ShapeOf("square"), ShapeOf("triangle")}));

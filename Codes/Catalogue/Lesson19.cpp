@@ -16,8 +16,9 @@ LessonSpec Lesson19() {
       {"Ten things and ten shelf spots marked with their shapes.", "Put each thing on its shape.",
        "Is it a ball, a cube, a tin or a box? Put it on the right spot."},
       Concat<ItemSpec>(
-          {Pictures("btn", {Words("football"), One("dice"), Words("tin of beans"), Words("cereal box"), One("orange"),
-                            Words("ice cube"), One("drum"), Words("shoe box"), One("marble"), Words("gift box")}),
+          {Pictures("btn", {Words("football"), One("dice"), Words("tin of beans"), Labelled(One("box"), "cereal"),
+                            One("orange"), Labelled(One("cube"), "ice"), One("drum"), Labelled(One("box"), "shoe"),
+                            One("marble"), Labelled(One("box"), "gift")}),
            Pictures("area", {One("ball"), One("cube"), One("tin"), One("box"), One("ball"), One("cube"), One("tin"),
                              One("box"), One("ball"), One("box")})})));
   l.Building(BuildingScreen(
@@ -35,7 +36,7 @@ LessonSpec Lesson19() {
                 {"Four things and four solid shapes.", "Join each thing to its shape.",
                  "Join each thing to the shape it looks like."},
                 Pictures("btn", {One("tin"), Words("cylinder"), One("dice"), One("cube"), Words("football"),
-                                 One("ball"), Words("cereal box"), One("box")})));
+                                 One("ball"), Labelled(One("box"), "cereal"), One("box")})));
   l.Game(Screen(
       "slot filling, answer sets", {DragFill2({._ans = Range(0, 5), ._btnCount = 14})},
       Single(0, "Check2", Value({Range(7, 13), Range(0, 6), Range(0, 6), Range(0, 6), Range(7, 13), Range(7, 13)})),

@@ -65,7 +65,8 @@ LessonSpec Lesson21() {
        "Write how many in each group, then circle the group of red buttons.",
        "Count each group. Then touch the pencil and circle the red group."},
       Concat<ItemSpec>({Pictures("area", {Many(2, "button"), Many(3, "button"), Many(3, "button"), Many(2, "button")}),
-                        Pictures("Btn", {Words("red buttons"), Words("blue buttons"), Words("green buttons")})})));
+                        Pictures("Btn", {Labelled(Some("button"), "red"), Labelled(Some("button"), "blue"),
+                                         Labelled(Some("button"), "green")})})));
   l.Game(Screen("switching after a colour click",
                 {SwitchV2({._btnDefaultFrame = 2, ._btnJumpFrame = 1, ._ans = {1, 2, 1, 2, 1, 2, 2, 1}})}, Single(),
                 {"Eight animals: some can fly, some cannot.", "Circle the animals that fly.",

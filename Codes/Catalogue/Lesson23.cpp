@@ -45,7 +45,7 @@ LessonSpec Lesson23() {
   l.Game(Screen("numbered slot filling",
                 {DragFillNum({.btnNums = Labels({1, 5, 10, 5, 1}), ._ans = Labels({10, 5, 1})})}, Single(),
                 {"Three coins drawn big; cards 1, 5 and 10.", "Name each coin.", "What number is on each coin?"},
-                Pictures("area", {Words("big 10 coin"), Words("big 5 coin"), Words("big 1 coin")})));
+                Pictures("area", {Labelled(Coin(10), "big"), Labelled(Coin(5), "big"), Labelled(Coin(1), "big")})));
   l.Game(Screen("linking after a colour click", {LinkSingle4({.answer = Pairs(8)})}, Single(),
                 {"Four purses and four price tags.", "Join each purse to the tag it pays.",
                  "Touch the pencil first. Then join each purse to its price."},

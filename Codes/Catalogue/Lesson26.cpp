@@ -33,7 +33,7 @@ LessonSpec Lesson26() {
       {"A short box and a tall box; four toys.", "Put the tall giraffe in the tall box and the mouse in the short box.",
        "The giraffe needs the tall box. The mouse fits the short box."},
       Concat<ItemSpec>({Pictures("btn", {One("mouse"), One("giraffe"), One("cat"), One("dog")}),
-                        Pictures("area", {Words("short box"), Words("tall box")})})));
+                        Pictures("area", {Labelled(One("box"), "short"), Labelled(One("box"), "tall")})})));
   l.Game(Screen(
       "slot filling", {DragFill({._ans = Range(0, 4)})}, Single(),
       {"Five towers and five steps from shortest to tallest.", "Put the towers in order.",
@@ -44,13 +44,14 @@ LessonSpec Lesson26() {
            Pictures("area", {Words("step 1"), Words("step 2"), Words("step 3"), Words("step 4"), Words("step 5")})})));
   l.Game(DrawingGame(
       {"A drawing board with one line.", "Draw a longer line.", "Draw a line that is longer than this one."}));
-  l.Baobao(Screen("slot filling", {DragFill({._ans = Range(0, 3)})}, Single(),
-                  {"Four children of different heights and four marks on a wall.", "Stand each child at their mark.",
-                   "Who is tallest? Put each child at the right mark."},
-                  Concat<ItemSpec>({Pictures("btn", {Words("shortest child"), Words("short child"), Words("tall child"),
-                                                     Words("tallest child")}),
-                                    Pictures("area", {Words("lowest mark"), Words("low mark"), Words("high mark"),
-                                                      Words("highest mark")})})));
+  l.Baobao(Screen(
+      "slot filling", {DragFill({._ans = Range(0, 3)})}, Single(),
+      {"Four children of different heights and four marks on a wall.", "Stand each child at their mark.",
+       "Who is tallest? Put each child at the right mark."},
+      Concat<ItemSpec>(
+          {Pictures("btn", {Labelled(One("child"), "shortest"), Labelled(One("child"), "short"),
+                            Labelled(One("child"), "tall"), Labelled(One("child"), "tallest")}),
+           Pictures("area", {Words("lowest mark"), Words("low mark"), Words("high mark"), Words("highest mark")})})));
   return l.Done();
 }
 

@@ -46,7 +46,7 @@ const char* kUsage =
     "  --drag hold|tap      hold: press, move, release; tap: tap to pick a piece up, tap again to put it down\n"
     "  --start SCREEN       open a screen directly: lession5/game1, lesson5/game1, 5/game1 or 12/caidan\n"
     "  --voices DIR         recorded sounds that replace the generated ones of the same name\n"
-    "  --language LANG      the narration's language: en, or another made with the content (cmn)\n"
+    "  --language LANG      the narration's language: en (English) or cmn (Mandarin)\n"
     "  --intro-on-entry     every screen speaks its introduction right after its title\n"
     "  --config FILE        read the settings from FILE only, not /etc/velunto.conf and the user's file\n"
     "Running:\n"

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "Codes/Catalogue/Catalogue.h"
+#include "Codes/Catalogue/Languages/Languages.h"
 #include "Codes/Catalogue/ScreenKinds.h"
 
 namespace fs = std::filesystem;
@@ -153,9 +154,11 @@ std::string ApplySetting(Settings& into, const std::string& key, const std::stri
     return "";
   }
   if (key == "language") {
-    static const std::regex tag(R"([a-z]{2,3}(-[a-z0-9]{2,8})*)");
+    // English, the volume's own, or a language the catalogue has texts for.
     std::string v = Lower(value);
-    if (!std::regex_match(v, tag)) return "accepted: en or another language's short name, such as cmn";
+    std::string accepted = "en";
+    for (const catalogue::NarrationLanguage& l : catalogue::NarrationLanguages()) accepted += " or " + l.code;
+    if (v != "en" && !catalogue::FindNarrationLanguage(v)) return "accepted: " + accepted;
     into.language = v;
     return "";
   }

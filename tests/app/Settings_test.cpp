@@ -46,7 +46,9 @@ TEST(SettingsText, EachLineSetsItsKeyOrSaysWhatIsAccepted) {
        "school.conf:1: sound = loud: accepted: on or off; sound stays on"},
       {"kiosk = yes", [](app::Settings&) {}, "school.conf:1: kiosk = yes: accepted: true or false; kiosk stays false"},
       {"drag = sideways", [](app::Settings&) {}, "school.conf:1: drag = sideways: accepted: hold or tap; drag stays hold"},
-      {"language = Mandarin Chinese", [](app::Settings&) {}, "school.conf:1: language = Mandarin Chinese: accepted: en"},
+      {"language = Mandarin Chinese", [](app::Settings&) {},
+       "school.conf:1: language = Mandarin Chinese: accepted: en or cmn; language stays en"},
+      {"language = xx", [](app::Settings&) {}, "school.conf:1: language = xx: accepted: en or cmn; language stays en"},
       {"\n\ncolour = red", [](app::Settings&) {},
        "school.conf:3: unknown key 'colour' (keys: fullscreen, sound, kiosk, start, cursor, drag, voices, language, "
        "intro_on_entry)"},

@@ -3,7 +3,7 @@
 # program full screen on a private Xvfb display with a small movie, reads the
 # screen's pixels, clicks with xdotool and checks that the window changed.
 #
-#   desktop_e2e.sh PROGRAM MOVIE [KEEP_LOADED_LIBRARY]
+#   desktop_e2e.sh PROGRAM MOVIE [KEEP_LOADED_LIBRARY [KIOSK_PROGRAM [CLOSE_WINDOW]]]
 #
 # PROGRAM is the test build of the program (velunto_test_program), which
 # binds the movie's toggle class. The movie (tests/e2e/data/toggle.vmv) is a
@@ -12,12 +12,18 @@
 # the 1280x720 screen the stage is scaled by 2 and centred: bars of 160 pixels
 # left and right, the square at screen (240..640, 80..480).
 #
+# KIOSK_PROGRAM (e2e_kiosk_program) is the desktop backend alone with its
+# kiosk, cursor and sound options; CLOSE_WINDOW (e2e_close_window) asks a
+# window to close as a window manager's close button does.
+#
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server to test with).
 set -u
 
 PROGRAM=${1:?program}
 MOVIE=${2:?movie}
 KEEP_LOADED=${3:-}
+KIOSK_PROGRAM=${4:-}
+CLOSE_WINDOW=${5:-}
 HERE=$(cd "$(dirname "$0")" && pwd)
 
 for tool in Xvfb xdotool import convert; do
@@ -115,6 +121,11 @@ local signal=$1
 launch --movie "$MOVIE" --log "$WORK/debug.log"
 
 wait_pixel 440 280 20 "$RED" || fail "the window did not show the red square"
+# Without a graphics device OpenGL is never loaded (unless a renderer is asked for).
+if [ ! -e /dev/dri ] && [ -z "${SDL_RENDER_DRIVER:-}" ] &&
+   grep -qE 'libGLX|libGL\.so|libLLVM|_dri\.so|libgallium' "/proc/$APP_PID/maps"; then
+  fail "OpenGL libraries are loaded on a machine without a graphics device: $(grep -oE '[^/]*(GL|LLVM|dri|gallium)[^/]*$' "/proc/$APP_PID/maps" | sort -u | tr '\n' ' ')"
+fi
 # The stage scaled by 2 and centred, with black bars.
 for check in "250 90 $RED" "630 470 $RED" "230 280 $GREY" "440 490 $GREY" "960 600 $GREY" "1100 700 $GREY" \
              "80 360 $BLACK" "1200 360 $BLACK" "159 10 $BLACK" "1121 710 $BLACK"; do
@@ -162,11 +173,12 @@ grep "^desktop:" "$WORK/debug.log"
 
 echo "-- the renderer the program picks"
 run TERM
-# Where OpenGL is a software rasterizer the program draws into the window
-# surface; the texture path that a graphics card gets is checked here too.
-if grep -q "software rasterizer" "$WORK/debug.log"; then
+# Without a graphics card the program draws into the window surface; the
+# texture path that a graphics card gets is checked here too.
+if grep -q "window surface" "$WORK/debug.log"; then
   echo "-- the OpenGL texture path (SDL_RENDER_DRIVER=opengl)"
   SDL_RENDER_DRIVER=opengl run INT
+  grep -q "opengl renderer" "$WORK/debug.log" || fail "SDL_RENDER_DRIVER=opengl did not give the opengl renderer"
 fi
 
 # A window instead of full screen: the 480x360 stage at its own size in the
@@ -231,6 +243,81 @@ shot_pixel() {
 [ "$(shot_pixel "$WORK/shots/after.png" 280 280)" = "$GREEN" ] || fail "the second screenshot does not show green"
 [ "$(shot_pixel "$WORK/shots/after.png" 800 600)" = "$GREY" ] || fail "the second screenshot lost the background"
 echo "ok: the script's click, and screenshots equal to the window"
+
+# Kiosk, cursor and sound options of the backend, on a plain movie: a red
+# square on grey, 480x360, shown at (240..640, 80..480) as above.
+if [ -n "$KIOSK_PROGRAM" ]; then
+echo "-- kiosk"
+cat >"$WORK/plain.vmv" <<'MOVIE'
+{"format": "velunto-movie", "version": 1, "width": 480, "height": 360, "fps": 24, "background": "#808080",
+ "top": "main", "kinds": {
+  "main": {"type": "clip", "children": [{"id": 1, "kind": "red", "keys": [{"frame": 1, "x": 40, "y": 40}]}]},
+  "red": {"type": "shape", "graphics": [{"op": "beginFill", "color": "#FF0000"},
+    {"op": "drawRect", "x": 0, "y": 0, "w": 200, "h": 200}, {"op": "endFill"}]}}}
+MOVIE
+kiosk_launch() {
+  LD_PRELOAD="$PRELOAD" "$KIOSK_PROGRAM" "$WORK/plain.vmv" --log "$WORK/kiosk.log" "$@" >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+  wait_pixel 440 280 20 "$RED" || fail "the kiosk program did not show the red square"
+  xdotool mousemove 440 280  # the keyboard follows the pointer without a window manager
+}
+# Waits up to $1 tenths of a second for the program to end; its status in
+# $status, "" while it runs.
+ended_within() {
+  status=""
+  for _ in $(seq "$1"); do
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+      wait "$APP_PID"
+      status=$?
+      return
+    fi
+    sleep 0.1
+  done
+}
+audio_threads() { cat /proc/"$APP_PID"/task/*/comm 2>/dev/null | grep -c '^SDLAudio'; }
+close_request() { "$CLOSE_WINDOW" "$(xdotool search --name '^Velunto$' | head -1)"; }
+
+# Not in a kiosk: the close request ends the run, and the audio device is open.
+kiosk_launch
+[ "$(audio_threads)" -ge 1 ] || fail "no audio thread without --mute"
+if [ -n "$CLOSE_WINDOW" ]; then
+  close_request || fail "cannot send the close request"
+  ended_within 50
+  [ "$status" = 0 ] || fail "a close request outside a kiosk did not end the run with status 0 (status '$status')"
+  APP_PID=""
+  echo "ok: outside a kiosk, closing the window ends the run"
+else
+  kill -TERM "$APP_PID"; wait "$APP_PID"; APP_PID=""
+fi
+
+kiosk_launch --kiosk --mute --no-cursor
+[ "$(audio_threads)" = 0 ] || fail "muted, the audio device was opened"
+if [ -n "$CLOSE_WINDOW" ]; then
+  close_request || fail "cannot send the close request"
+  sleep 0.5
+  kill -0 "$APP_PID" 2>/dev/null || fail "the kiosk ended on a close request"
+  grep -q "closing the window is refused" "$WORK/kiosk.log" || fail "the refused close is not logged"
+  echo "ok: in a kiosk, closing the window is refused"
+fi
+# Let go after one second: the count starts again.
+xdotool keydown ctrl+alt+q
+sleep 1
+xdotool keyup ctrl+alt+q
+sleep 1.5
+kill -0 "$APP_PID" 2>/dev/null || fail "Ctrl+Alt+Q held for one second ended the kiosk"
+xdotool key ctrl+q alt+q Escape
+sleep 0.3
+kill -0 "$APP_PID" 2>/dev/null || fail "a key in the kiosk ended it"
+xdotool keydown ctrl+alt+q
+sleep 1.5
+kill -0 "$APP_PID" 2>/dev/null || fail "the kiosk ended before Ctrl+Alt+Q was held for two seconds"
+ended_within 20
+xdotool keyup ctrl+alt+q
+[ "$status" = 0 ] || fail "Ctrl+Alt+Q held for two seconds did not end the kiosk with status 0 (status '$status')"
+APP_PID=""
+grep -q "Ctrl+Alt+Q held" "$WORK/kiosk.log" || fail "the teacher's quit is not logged"
+echo "ok: muted without an audio device; Ctrl+Alt+Q held for two seconds ends the kiosk, one second does not"
+fi
 
 # Quitting on a signal: SIGHUP, SIGTERM and SIGINT, each at start-up (as soon
 # as the program has its handlers), on the home screen and while a spoken

@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "Codes/Catalogue/ScreenKinds.h"
 #include "Codes/Index.h"
 #include "Codes/LessonScreen.h"
 #include "Codes/Registration.h"
+#include "Codes/StartPath.h"
 #include "PlayThrough.h"
 #include "Velunto/Common.h"
 #include "runtime/ClassRegistry.h"
@@ -49,6 +51,23 @@ struct LiveShell {
     rt::Clip* menu = Menu();
     auto* host = menu ? dynamic_cast<rt::Clip*>(menu->Lookup("container/host")) : nullptr;
     return host && host->NumChildren() == 1 ? dynamic_cast<Codes::LessonScreen*>(host->ChildAt(0)) : nullptr;
+  }
+
+  // Opens a screen of a lesson by the shell's own steps and lets it start;
+  // false when it has not started after 200 frames.
+  bool Open(int lesson, const catalogue::ScreenSpec& s) {
+    const std::string folder = catalogue::LessonFolder(lesson);
+    if (!home || !Codes::StartPath(*home, folder + "/" + s.movie)) return false;
+    for (int i = 0; i < 200; ++i) {
+      session.Frames(1);
+      Codes::LessonScreen* shown = Shown();
+      if (shown && shown->Started() && shown->Spec().movie == s.movie &&
+          Velunto::Common::getInstance().mainDir.find(folder + "/") != std::string::npos) {
+        session.Frames(2);
+        return true;
+      }
+    }
+    return false;
   }
 
   // A click at the centre of a menu entry, by pointer events.

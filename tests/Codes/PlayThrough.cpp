@@ -607,13 +607,31 @@ bool Session::Do(const Gesture& g, std::string& why) {
   }
   double tx = 0, ty = 0;
   if (!Centre(g.to, tx, ty, why, false)) return false;
+  return Drag(g.from, x, y, tx, ty, why);
+}
+
+bool Session::DragTo(const std::string& item, double tx, double ty, std::string& why) {
+  double x = 0, y = 0;
+  return Centre(item, x, y, why, true) && Drag(item, x, y, tx, ty, why);
+}
+
+bool Session::Drag(const std::string& item, double x, double y, double tx, double ty, std::string& why) {
+  const bool taps = stage_.GetDragMode() == rt::DragMode::Tap;
   stage_.PointerMove(x, y);
   stage_.PointerDown(x, y);
+  if (taps) {
+    stage_.PointerUp(x, y);
+    if (!stage_.Carried()) {
+      why = "a tap on " + item + " picks nothing up";
+      return false;
+    }
+  }
   Frames(1);
   for (int k = 1; k <= 4; ++k) {
     stage_.PointerMove(x + (tx - x) * k / 4, y + (ty - y) * k / 4);
     Frames(1);
   }
+  if (taps) stage_.PointerDown(tx, ty);
   stage_.PointerUp(tx, ty);
   Frames(1);
   return true;

@@ -64,7 +64,10 @@ std::vector<Attempt> Attempts(const catalogue::ScreenSpec& s, std::string& why);
 enum class Feedback { None, Cheer, Fail, Both };
 const char* FeedbackName(Feedback f);
 
-// A screen on the stage and the child's hand on it.
+// A screen on the stage and the child's hand on it. A drag is made as the
+// stage's drag mode asks: held from the piece to the place (Hold), or two taps,
+// on the piece and then on the place, with the pointer moving between them
+// unpressed (Tap); both take the same number of frames.
 class Session {
  public:
   Session(rt::Stage& stage, std::function<Codes::LessonScreen*()> screen) : stage_(stage), screen_(std::move(screen)) {}
@@ -76,6 +79,8 @@ class Session {
   bool Do(const Plan& plan, std::string& why);
   bool Do(const Gesture& g, std::string& why);
   bool Click(const std::string& item, std::string& why);
+  // A drag of an item to a point of the stage.
+  bool DragTo(const std::string& item, double x, double y, std::string& why);
   // Presses Check and reads the feedback, then lets it play to its end.
   Feedback Check(std::string& why);
   // The debug log lines written from now on.
@@ -86,6 +91,8 @@ class Session {
   // The centre of an item's box on the stage; with `reach`, a point of the
   // box where a press reaches the item.
   bool Centre(const std::string& item, double& x, double& y, std::string& why, bool reach) const;
+  // The drag from (x, y), where `item` is reached, to (tx, ty).
+  bool Drag(const std::string& item, double x, double y, double tx, double ty, std::string& why);
 
   rt::Stage& stage_;
   std::function<Codes::LessonScreen*()> screen_;

@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds into build/ and starts the program;
+# Installs what is missing, builds the program and its content into build/
+# (not the tests and benchmarks: ./test.sh builds those) and starts it;
 # arguments are passed on to it (./run.sh --windowed, ./run.sh --start lession5/game1).
 # On a machine without a display it runs the built-in demo headless instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+build=$root/build
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" -j"$(nproc)"
+mkdir -p "$build"
+log=$build/run-build.log
+if [ -f "$build/velunto" ]; then
+  echo "Building velunto…"
+else
+  echo "Building velunto… (the first build takes a few minutes)"
+fi
+if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+       cmake --build "$build" -j"$(nproc)" --target velunto_app; } >"$log" 2>&1; then
+  grep -E "error|Error" "$log" | head -20 || true
+  echo "The build failed; its whole output is in $log"
+  exit 1
+fi
 headless=0
 for a in "$@"; do [ "$a" = "--headless" ] && headless=1; done
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "$headless" = 0 ]; then
-  mkdir -p "$root/build/demo"
-  echo "No display found: running the built-in demo headless; its screenshots go to $root/build/demo/"
-  exec "$root/build/velunto" --demo "$root/build/demo" --log "$root/build/demo/debug.log"
+  mkdir -p "$build/demo"
+  echo "No display found: running the built-in demo headless; its screenshots go to $build/demo/"
+  exec "$build/velunto" --demo "$build/demo" --log "$build/demo/debug.log"
 fi
-exec "$root/build/velunto" "$@"
+echo "Starting velunto"
+exec "$build/velunto" "$@"

@@ -32,6 +32,8 @@ struct OwnEffect {
 // the click does something only while that clip shows `whenFrom` or a later
 // frame.
 struct OwnTrigger {
+  OwnTrigger(std::string item_, std::vector<OwnEffect> effects_, std::string whenItem_ = "", int whenFrom_ = 0)
+      : item(std::move(item_)), effects(std::move(effects_)), whenItem(std::move(whenItem_)), whenFrom(whenFrom_) {}
   std::string item;
   std::vector<OwnEffect> effects;
   std::string whenItem;

@@ -138,6 +138,9 @@ deb)
   done
   dpkg-deb -x "$deb" "$work/root"
   check_tree "$work/root/usr"
+  version=$("$work/root/usr/bin/velunto" --version)
+  [ "$version" = "velunto $(dpkg-deb -f "$deb" Version)" ] || \
+    fail "the program says '$version', the package is version $(dpkg-deb -f "$deb" Version)"
   walk "$work/root/usr" deb
   ;;
 *)

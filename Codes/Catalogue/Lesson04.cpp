@@ -43,19 +43,21 @@ LessonSpec Lesson04() {
                   {"A bundle of ten and seven sticks; the sentence _ + _ = _.", "Write the number sentence.",
                    "Ten sticks and seven sticks. How many altogether? Write the sentence."},
                   {Ten("stick"), Many(7, "stick"), Words("altogether")}));
-  l.Game(Screen("numbers and switching",
-                {DragFillNum({.btnNums = Labels(Range(1, 6)), ._ans = Labels({6, 3})}),
-                 SwitchV2({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {2, 1, 1}, .btnName = "Btn"})},
-                AllOf({Call(0), Call(1)}),
-                {"16 is 10 and _; 13 is 10 and _; three pictures, one of them a bundle of ten.",
-                 "Fill in the ones, then tick the bundle of ten.",
-                 "How many more than ten? Put in the numbers. Then touch the pencil and tick the bundle of ten."},
-                Concat<ItemSpec>({Pictures("area", {Words("16 is 10 and"), Words("13 is 10 and")}),
-                                  Pictures("Btn", {Ten("stick"), Many(7, "stick"), Many(3, "stick")})})));
+  l.Game(
+      Screen("numbers and switching",
+             {DragFillNum({.btnNums = Labels(Range(1, 6)), ._ans = Labels({6, 3})}),
+              SwitchV2({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {2, 1, 1}, .btnName = "Btn"})},
+             AllOf({Call(0), Call(1)}),
+             {"16 is 10 and _; 13 is 10 and _; three pictures, one of them a bundle of ten.",
+              "Fill in the ones, then tick the bundle of ten.",
+              "How many more than ten? Put in the numbers. Then touch the pencil and tick the bundle of ten."},
+             Concat<ItemSpec>({Pictures("area", {Expr({16, '=', 10, '+', Blank()}), Expr({13, '=', 10, '+', Blank()})}),
+                               Pictures("Btn", {Ten("stick"), Many(7, "stick"), Many(3, "stick")})})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(4, 9), ._ans = {3, 8, 6, 1}}, Single(),
                   {"13 = 10 + _, 18 = 10 + _, 16 = 10 + _, 11 = 10 + _", "How many ones?",
                    "Each number is a ten and some ones. How many ones?"},
-                  {Words("13 is ten and"), Words("18 is ten and"), Words("16 is ten and"), Words("11 is ten and")}));
+                  {Expr({13, '=', 10, '+', Blank()}), Expr({18, '=', 10, '+', Blank()}),
+                   Expr({16, '=', 10, '+', Blank()}), Expr({11, '=', 10, '+', Blank()})}));
   l.Game(CopyGame(
       "copy filling",
       {.btnNums = Range(1, 20), ._limits = Repeat(12, 20), ._ans = {10, 2, 12, 10, 5, 15, 10, 9, 19, 10, 4, 14}},

@@ -51,12 +51,12 @@ LessonSpec Lesson07() {
       "copy filling", {.btnNums = Range(1, 16), ._limits = Repeat(6, 16), ._ans = {16, 16}}, Single(),
       {"10 + 6 = _ and 6 + 10 = _.", "Write both answers.", "Ten and six. Six and ten. Are the answers the same?"},
       {Expr({10, '+', 6}), Expr({6, '+', 10})}));
-  l.Game(Screen(
-      "numbered slot filling", {DragFillNum({.btnNums = Labels({10, 10, 2, 4, 8, 9}), ._ans = Labels({10, 4, 10, 8})})},
-      Single(),
-      {"14 = _ + 4 and 18 = 10 + _, 18 = _ + 8, 14 = 10 + _; cards 10, 10, 2, 4, 8, 9.", "Fill in the missing parts.",
-       "What is missing? Find the card that fits."},
-      Pictures("area", {Words("14 is _ + 4"), Words("14 is 10 + _"), Words("18 is _ + 8"), Words("18 is 10 + _")})));
+  l.Game(Screen("numbered slot filling",
+                {DragFillNum({.btnNums = Labels({10, 10, 2, 4, 8, 9}), ._ans = Labels({10, 4, 10, 8})})}, Single(),
+                {"14 = _ + 4 and 18 = 10 + _, 18 = _ + 8, 14 = 10 + _; cards 10, 10, 2, 4, 8, 9.",
+                 "Fill in the missing parts.", "What is missing? Find the card that fits."},
+                Pictures("area", {Expr({14, '=', Blank(), '+', 4}), Expr({14, '=', 10, '+', Blank()}),
+                                  Expr({18, '=', Blank(), '+', 8}), Expr({18, '=', 10, '+', Blank()})})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(13, 20), ._limits = Repeat(15, 8), ._ans = {18, 15, 19, 20}},
                   Single(),
                   {"10 + 8, 5 + 10, 10 + 9, 10 + 10", "Write the answers.", "Add the ten. Write each answer."},

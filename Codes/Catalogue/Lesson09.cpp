@@ -57,8 +57,16 @@ LessonSpec Lesson09() {
                   Single(),
                   {"Ten ten frames with 1 to 10 counters.", "How many more make ten?",
                    "Look at each frame. How many more do we need to make ten?"},
-                  {Words("1 and"), Words("2 and"), Words("3 and"), Words("4 and"), Words("5 and"), Words("6 and"),
-                   Words("7 and"), Words("8 and"), Words("9 and"), Words("10 and")}));
+                  {Expr({Many(1, "counter", Arrangement::TenFrame), '+', Blank(), '=', 10}),
+                   Expr({Many(2, "counter", Arrangement::TenFrame), '+', Blank(), '=', 10}),
+                   Expr({Many(3, "counter", Arrangement::TenFrame), '+', Blank(), '=', 10}),
+                   Expr({Many(4, "counter", Arrangement::TenFrame), '+', Blank(), '=', 10}),
+                   Expr({Many(5, "counter", Arrangement::TenFrame), '+', Blank(), '=', 10}),
+                   Expr({Many(6, "counter", Arrangement::TenFrame), '+', Blank(), '=', 10}),
+                   Expr({Many(7, "counter", Arrangement::TenFrame), '+', Blank(), '=', 10}),
+                   Expr({Many(8, "counter", Arrangement::TenFrame), '+', Blank(), '=', 10}),
+                   Expr({Many(9, "counter", Arrangement::TenFrame), '+', Blank(), '=', 10}),
+                   Expr({Many(10, "counter", Arrangement::TenFrame), '+', Blank(), '=', 10})}));
   l.Game(Screen("numbered slot filling",
                 {DragFillNum({.btnNums = Labels({1, 2, 3, 4, 5, 6}), ._ans = Labels({1, 3, 6, 2})})}, Single(),
                 {"9 + _ = 10, 7 + _ = 10, 4 + _ = 10, 8 + _ = 10; cards 1 to 6.", "Make ten each time.",

@@ -481,16 +481,26 @@ Picture ParsePicture(const std::string& text) {
 
 namespace {
 
-// The value of a sentence of numerals and signs + and -, from the left.
+// The number a term of a sentence stands for: a numeral, or a counted
+// group of things ("9 apples + 5 apples", "1 counter + _ = 10").
+std::optional<int> TermValue(const Picture& t) {
+  using K = Picture::Kind;
+  if (t.kind == K::Numeral) return t.value < 0 ? std::nullopt : std::optional<int>(t.value);
+  if (t.kind == K::Things && t.numbered && t.count > 0) return t.count;
+  return std::nullopt;
+}
+
+// The value of a sentence of numbers and signs + and -, from the left.
 std::optional<int> Evaluate(const std::vector<Picture>& terms, size_t from, size_t to) {
-  if (from >= to || terms[from].kind != Picture::Kind::Numeral || terms[from].value < 0) return std::nullopt;
-  int v = terms[from].value;
+  if (from >= to) return std::nullopt;
+  std::optional<int> v = TermValue(terms[from]);
+  if (!v) return std::nullopt;
   for (size_t i = from + 1; i + 1 < to; i += 2) {
     const Picture& s = terms[i];
-    const Picture& n = terms[i + 1];
-    if (s.kind != Picture::Kind::Sign || n.kind != Picture::Kind::Numeral || n.value < 0) return std::nullopt;
-    if (s.sign == '+') v += n.value;
-    else if (s.sign == '-') v -= n.value;
+    const std::optional<int> n = TermValue(terms[i + 1]);
+    if (s.kind != Picture::Kind::Sign || !n) return std::nullopt;
+    if (s.sign == '+') *v += *n;
+    else if (s.sign == '-') *v -= *n;
     else return std::nullopt;
   }
   return v;
@@ -498,7 +508,7 @@ std::optional<int> Evaluate(const std::vector<Picture>& terms, size_t from, size
 
 bool IsSentence(const Picture& p) {
   return p.kind == Picture::Kind::Card && p.join == " " && !p.parts.empty() &&
-         p.parts[0].kind == Picture::Kind::Numeral;
+         (p.parts[0].kind == Picture::Kind::Numeral || TermValue(p.parts[0]));
 }
 
 size_t EqualsAt(const Picture& p) {

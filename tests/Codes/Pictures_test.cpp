@@ -392,4 +392,28 @@ TEST(Pictures, LessonWordsReadAsData) {
   EXPECT_EQ(catalogue::Describe(catalogue::TwoGroups(catalogue::Dots(4), catalogue::Dots(4))), "4 and 4");
 }
 
+// Sentences whose terms are groups of things count them as numbers.
+TEST(Pictures, SentencesOfThingsCountTheirGroups) {
+  using namespace catalogue;
+  struct Case {
+    Picture sentence;
+    std::string words;
+    std::optional<int> quantity;
+  };
+  const std::vector<Case> cases = {
+      {Expr({Many(9, "apple"), '+', Many(5, "apple")}), "9 apples + 5 apples", 14},
+      {Expr({Many(3, "counter", Arrangement::TenFrame), '+', Blank(), '=', 10}), "3 counters + _ = 10", 7},
+      {Labelled(Expr({6, '=', Dots(5), '+', Blank()}), "domino"), "domino 6 = 5 + _", 1},
+      {Expr({14, '=', Blank(), '+', 4}), "14 = _ + 4", 10},
+      {Expr({Some("apple"), '+', 2}), "apples + 2", std::nullopt},
+      {Expr({Many(2, "cat"), '+', Many(2, "cat"), '=', Many(5, "cat")}), "2 cats + 2 cats = 5 cats", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words);
+    EXPECT_EQ(Describe(c.sentence), c.words);
+    EXPECT_EQ(Quantity(c.sentence), c.quantity);
+  }
+  EXPECT_FALSE(SentenceHolds(cases.back().sentence));
+}
+
 }  // namespace

@@ -66,8 +66,8 @@ LessonSpec Lesson03() {
                  "Put each animal on its number.", "Each animal has a number. Put it on its place on the line."},
                 Concat<ItemSpec>({Pictures("btn", {Numeral(15, "cat"), Numeral(16, "dog"), Numeral(17, "hen"),
                                                    Numeral(18, "pig"), Numeral(19, "cow"), Numeral(20, "duck")}),
-                                  Pictures("area", {Words("mark 15"), Words("mark 16"), Words("mark 17"),
-                                                    Words("mark 18"), Words("mark 19"), Words("mark 20")})})));
+                                  Pictures("area", {Numeral(15, "mark"), Numeral(16, "mark"), Numeral(17, "mark"),
+                                                    Numeral(18, "mark"), Numeral(19, "mark"), Numeral(20, "mark")})})));
   l.Game(Screen("numbered slot filling",
                 {DragFillNum({.btnNums = Labels(Range(11, 18)), ._ans = Labels({12, 14, 17, 18})})}, Single(),
                 {"Four cards: after 11, after 13, after 16, before 19; number cards 11 to 18.",

@@ -15,8 +15,9 @@ LessonSpec Lesson09() {
       "frame selector",
       {"A ten frame and five buttons that fill it in steps.", "Press the buttons.",
        "Press the buttons one after another. See the ten frame fill up."},
-      {Words("button: 9"), Labelled(TwoGroups(Dots(9), Dots(1)), "button:"), Words("button: 10"),
-       Labelled(TwoGroups(Dots(10), Dots(3)), "button:"), Words("button: 13"), Words("ten frame with counters")},
+      {Labelled(Dots(9, Arrangement::TenFrame), "button:"), Labelled(TwoGroups(Dots(9), Dots(1)), "button:"),
+       Labelled(Dots(10, Arrangement::TenFrame), "button:"), Labelled(TwoGroups(Dots(10), Dots(3)), "button:"),
+       Labelled(Dots(13, Arrangement::TenFrame), "button:"), Words("ten frame with counters")},
       {}));
   l.Building(BuildingScreen(
       {"A tray of ten frames and counters.", "Fill ten frames.",

@@ -10,7 +10,8 @@ LessonSpec Lesson18() {
   l.Objectives("We will make pictures and puzzles from shapes.");
   l.Scene(FreeArrangementScene({"A play mat with 21 shape pieces.", "Move and turn the pieces.",
                                 "Move the pieces around. Turn them with the arrow. What can you make?"},
-                               Repeat(Words("shape piece"), 21)));
+                               Concat<Picture>({Repeat(ShapeOf("circle"), 5), Repeat(ShapeOf("square"), 5),
+                                                Repeat(ShapeOf("triangle"), 6), Repeat(ShapeOf("rectangle"), 5)})));
   l.Explore(ExploreOwn("labelled segments",
                        {"An animation that builds a house from shapes in steps.", "Press the buttons.",
                         "Press the buttons to see the house built one step at a time."},

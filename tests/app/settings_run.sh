@@ -38,6 +38,18 @@ code=$?
 [ $code -eq 0 ] && grep -qx 'start: lession3/game1' "$work/log.txt" && grep -qx 'Volume7/lession3/Sounds/Game1_Intro.mp3' "$work/log.txt" ||
   fail "--start over the file: exit $code, $(grep -E '^start: ' "$work/log.txt")"
 
+# A recorded voice, from a folder named relative to the settings file, is
+# heard in place of the generated title.
+mkdir -p "$work/voices/Shared/Sounds"
+content=$(dirname "$velunto")
+cp "$content/Volume7/lession5/Sounds/Game2_Intro.mp3" "$work/voices/Shared/Sounds/Game_Title.mp3"
+printf 'voices = voices\nstart = lession5/game1\n' > "$work/voices.conf"
+"$velunto" --headless --config "$work/voices.conf" --script "$work/wait.script" --log "$work/log.txt" \
+  > "$work/out.txt" 2> "$work/err.txt"
+code=$?
+[ $code -eq 0 ] && grep -qxF "sound: Volume7/lession5/../Shared/Sounds/Game_Title.mp3 from $work/voices/Shared/Sounds/Game_Title.mp3" "$work/log.txt" ||
+  fail "voices: exit $code, $(grep -E '^sound: ' "$work/log.txt" | tr '\n' ' ') $(cat "$work/err.txt")"
+
 # Kiosk use: the exit button does nothing, the script goes on to its end.
 printf 'click @mcIntro/btn\nwait 2\nclick @btnExit\nwait 2\nlog after the exit button\nquit\n' > "$work/exit.script"
 for kiosk in true false; do

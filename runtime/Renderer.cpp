@@ -115,8 +115,91 @@ void SetSourceRgb(cairo_t* cr, uint32_t rgb, double alpha) {
                         std::clamp(alpha, 0.0, 1.0));
 }
 
-void PaintGraphics(cairo_t* cr, const Graphics& g) {
+// A long opaque line with no closed parts (a drawing board's) is stroked in
+// pieces of kStrokePiece segments, and only the pieces whose area meets
+// `box` (image pixels; `m` maps the shape's space there): one stroke of ten
+// thousand segments costs a hundred milliseconds even when a few pixels of
+// it are repainted. The pieces overlap by their round caps, which cover the
+// joins; opaque and of one colour, the line looks the same.
+constexpr size_t kStrokePiece = 64;
+
+bool StrokedInPieces(const GraphicsPath::Paint& paint) {
+  if (paint.fill || paint.alpha < 1 || paint.path.size() <= 2 * kStrokePiece) return false;
+  for (const GraphicsPath::Element& e : paint.path)
+    if (e.kind == GraphicsPath::Element::Close) return false;
+  return true;
+}
+
+void StrokeInPieces(cairo_t* cr, const GraphicsPath::Paint& paint, const Matrix& m, const Rect& box) {
+  SetSourceRgb(cr, paint.color, paint.alpha);
+  cairo_set_line_width(cr, paint.width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  const double reach = paint.width / 2 + 1;
+  Point prev;
+  bool started = false;
+  size_t count = 0;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  auto take = [&](const Point& p) {
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  };
+  auto begin = [&](const Point& at) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, at.x, at.y);
+    x0 = x1 = at.x;
+    y0 = y1 = at.y;
+    count = 0;
+    started = true;
+  };
+  auto finish = [&] {
+    if (!started || count == 0) return;
+    Rect area = m.MapRect({x0 - reach, y0 - reach, x1 - x0 + 2 * reach, y1 - y0 + 2 * reach}).Inflated(1);
+    if (area.Intersects(box)) cairo_stroke(cr);
+    else cairo_new_path(cr);
+    started = false;
+  };
+  for (const GraphicsPath::Element& e : paint.path) {
+    if (e.kind == GraphicsPath::Element::Move) {
+      finish();
+      begin(e.p);
+      prev = e.p;
+      continue;
+    }
+    if (!started) begin(prev);
+    switch (e.kind) {
+      case GraphicsPath::Element::Line: cairo_line_to(cr, e.p.x, e.p.y); break;
+      case GraphicsPath::Element::Quad:
+        cairo_curve_to(cr, prev.x + 2.0 / 3 * (e.c1.x - prev.x), prev.y + 2.0 / 3 * (e.c1.y - prev.y),
+                       e.p.x + 2.0 / 3 * (e.c1.x - e.p.x), e.p.y + 2.0 / 3 * (e.c1.y - e.p.y), e.p.x, e.p.y);
+        take(e.c1);
+        break;
+      case GraphicsPath::Element::Cubic:
+        cairo_curve_to(cr, e.c1.x, e.c1.y, e.c2.x, e.c2.y, e.p.x, e.p.y);
+        take(e.c1);
+        take(e.c2);
+        break;
+      default: break;
+    }
+    take(e.p);
+    prev = e.p;
+    if (++count == kStrokePiece) {
+      finish();
+      begin(prev);
+    }
+  }
+  finish();
+  cairo_new_path(cr);
+}
+
+void PaintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, const Rect& box) {
   for (const GraphicsPath::Paint& paint : g.Path().Paints()) {
+    if (StrokedInPieces(paint)) {
+      StrokeInPieces(cr, paint, m, box);
+      continue;
+    }
     cairo_new_path(cr);
     Point prev;
     for (const GraphicsPath::Element& e : paint.path) {
@@ -471,7 +554,7 @@ struct Renderer::Impl {
       }
       case Item::Type::Shape:
         SetMatrix(t, m);
-        PaintGraphics(cr, static_cast<const Shape&>(it).Gfx());
+        PaintGraphics(cr, static_cast<const Shape&>(it).Gfx(), m, t.box);
         break;
       case Item::Type::Text: {
         auto& f = static_cast<const TextField&>(it);

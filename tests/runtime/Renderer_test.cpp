@@ -371,6 +371,35 @@ TEST_F(RendererTest, ChangesRepaintLittleAndMatchAFullRedraw) {
   }
 }
 
+// A long line (a drawing board's) is drawn whole wherever it is repainted:
+// straight runs along x and along y, past many segments, and a segment added
+// later repaints like a full redraw.
+TEST_F(RendererTest, DrawsALongLineWholeAndItsAddedSegments) {
+  auto line = Make<Shape>();
+  line->Gfx().LineStyle(4, 0x0000FF);
+  line->Gfx().MoveTo(10, 20);
+  for (int i = 1; i <= 180; ++i) line->Gfx().LineTo(10 + i, 20);  // 180 one-unit steps along y = 20
+  for (int i = 1; i <= 60; ++i) line->Gfx().LineTo(190, 20 + i);  // then down x = 190
+  root.AddChild(line);
+  renderer.Render(stage);
+  for (int x : {12, 60, 74, 75, 100, 139, 140, 180, 189})
+    EXPECT_EQ(renderer.PixelAt(x, 20), kBlue) << "x " << x;
+  for (int y : {22, 40, 79}) EXPECT_EQ(renderer.PixelAt(190, y), kBlue) << "y " << y;
+  EXPECT_EQ(renderer.PixelAt(100, 30), kWhite);
+
+  line->Gfx().LineTo(100, 80);  // back across, along y = 80
+  renderer.Render(stage);
+  EXPECT_EQ(renderer.PixelAt(150, 80), kBlue);
+  ExpectSameAsFullRedraw(renderer, stage);
+  // Repainting a small part in the middle of the line draws that part.
+  Item* cover = root.AddChild(Box(95, 15, 10, 10, 0xFF0000));
+  renderer.Render(stage);
+  EXPECT_EQ(renderer.PixelAt(100, 20), kRed);
+  cover->SetVisible(false);
+  EXPECT_LE(Area(renderer.Render(stage)), 20 * 20);
+  EXPECT_EQ(renderer.PixelAt(100, 20), kBlue);
+}
+
 // A tree nested far deeper than any movie, made by code: drawing it stays
 // within a bounded depth, what lies deeper is left out, and the log says so.
 TEST_F(RendererTest, DrawsATreeNestedFarTooDeepUpToItsLimit) {

@@ -87,6 +87,11 @@ walk() {
   [ $failed -eq 0 ] && echo "ok: $name walks home -> lesson 28 -> game1 from $root/share/velunto"
 }
 
+if [ ! -f "$build/packaging/icons/48x48/velunto.png" ]; then
+  echo "SKIP: the PNG icons were not drawn (neither rsvg-convert nor ImageMagick when the build was configured)"
+  exit $skip
+fi
+
 case $mode in
 prefix)
   need cmake

@@ -13,6 +13,7 @@ packages=(
   xvfb xdotool imagemagick x11-utils
   fonts-dejavu-core fonts-wqy-microhei
   libmpg123-0
+  chromium
   dpkg-dev librsvg2-bin desktop-file-utils
 )
 

@@ -1,16 +1,15 @@
 // The velunto program (main.cpp runs it).
 //
-//   velunto [--windowed] [--content DIR] [--script FILE] [--shots DIR] [--log FILE]
-//           [--start lessionN/SCREEN] [--movie PATH]
-//   velunto --headless [same options]
+//   velunto [OPTION]...            the volume, from its home screen or --start's screen
 //   velunto catalogue
 //   velunto guide DIR [--content DIR] [--lesson N]...   (Guide.h)
 //   velunto items lessionN/SCREEN | --movie PATH   [--content DIR] [--log FILE]
 //
-// Without --movie the program shows the home screen of the volume; --start
-// opens a screen directly by the shell's own steps. `items` runs headless
-// until the screen has started (or the movie is shown) and prints its named
-// items as JSON.
+// CommandLine.h has the options; Settings.h the settings files under them
+// (docs/settings.md). Without --movie the program shows the home screen of
+// the volume; --start opens a screen directly by the shell's own steps.
+// `items` runs headless until the screen has started (or the movie is shown)
+// and prints its named items as JSON.
 //
 // The program's folder is the application folder: content is looked for
 // beside the executable (build/velunto finds build/Volume7/), or in
@@ -30,7 +29,9 @@
 #include <string>
 
 #include "AppFolder.h"
+#include "CommandLine.h"
 #include "Codes/Catalogue/Catalogue.h"
+#include "Codes/Catalogue/ScreenKinds.h"
 #include "Codes/Index.h"
 #include "Codes/Registration.h"
 #include "Codes/StartPath.h"
@@ -44,6 +45,7 @@
 #include "runtime/Log.h"
 #include "runtime/MovieJson.h"
 #include "runtime/Script.h"
+#include "runtime/SoundOverlay.h"
 #include "runtime/Stage.h"
 #ifdef VELUNTO_HAVE_DESKTOP
 #include "runtime/desktop/Desktop.h"
@@ -62,105 +64,6 @@ extern "C" void OnQuitSignal(int signal) { g_quitSignal = signal; }
 // left to the default action (which would end it without its shutdown).
 [[maybe_unused]] const bool kQuitSignalsInstalled = (InstallQuitSignals(), true);
 
-struct Options {
-  bool headless = false;
-  bool windowed = false;
-  std::string content;
-  std::string script;
-  std::string log;
-  std::string shots;
-  std::string movie;
-  std::string start;
-  std::string demo;  // folder for the built-in demo's screenshots
-  bool items = false; // print the screen's items instead of running
-};
-
-const char* kUsage =
-    "usage: velunto [--headless] [--windowed] [--content DIR] [--script FILE] [--shots DIR]\n"
-    "               [--log FILE] [--start lessionN/SCREEN] [--movie PATH]\n"
-    "       velunto catalogue\n"
-    "       velunto items lessionN/SCREEN | --movie PATH  [--content DIR] [--log FILE]\n"
-    "  --headless      run without a window or sound device, on a virtual clock\n"
-    "  --windowed      a window instead of full screen (desktop only)\n"
-    "  --content DIR   the application folder holding the content (default: the\n"
-    "                  folder of this program, or ../share/velunto when installed)\n"
-    "  --script FILE   run an automation script (docs/automation.md)\n"
-    "  --shots DIR     folder for the script's screenshots (default: the starting folder)\n"
-    "  --log FILE      also write the debug log to FILE\n"
-    "  --start PATH    open a screen directly, e.g. lession5/game1 or lession12/caidan\n"
-    "  --movie PATH    show this movie file instead of the application\n"
-    "  --demo DIR      run the built-in demo headless, screenshots into DIR\n"
-    "  catalogue       print the lesson catalogue as JSON (docs/catalogue.md)\n"
-    "  items           print the named items of a screen or movie once it has started, as\n"
-    "                  JSON (docs/automation.md)\n";
-
-// Returns 0 to go on, otherwise the exit code.
-// `velunto items` takes the screen's path as its one word without "--".
-int ParseArgs(int argc, char** argv, Options& o) {
-  int first = 1;
-  if (argc > 1 && std::string(argv[1]) == "items") {
-    o.items = true;
-    o.headless = true;
-    first = 2;
-  }
-  for (int i = first; i < argc; ++i) {
-    std::string a = argv[i];
-    std::string value;
-    bool inlineValue = false;
-    if (size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = a.substr(eq + 1);
-      a = a.substr(0, eq);
-      inlineValue = true;
-    }
-    auto take = [&](std::string& into) {
-      if (inlineValue) {
-        into = value;
-        return true;
-      }
-      if (i + 1 >= argc) return false;
-      into = argv[++i];
-      return true;
-    };
-    bool ok = true;
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return -1;
-    } else if (a == "--headless" && !inlineValue) {
-      o.headless = true;
-    } else if (a == "--windowed" && !inlineValue) {
-      o.windowed = true;
-    } else if (a == "--content") {
-      ok = take(o.content);
-    } else if (a == "--script") {
-      ok = take(o.script);
-    } else if (a == "--log") {
-      ok = take(o.log);
-    } else if (a == "--shots") {
-      ok = take(o.shots);
-    } else if (a == "--movie") {
-      ok = take(o.movie);
-    } else if (a == "--start") {
-      ok = take(o.start);
-    } else if (a == "--demo") {
-      ok = take(o.demo);
-    } else if (o.items && a.rfind("--", 0) != 0 && o.start.empty()) {
-      o.start = a;
-    } else {
-      std::cerr << "velunto: unknown argument '" << argv[i] << "'\n" << kUsage;
-      return 2;
-    }
-    if (!ok || (inlineValue && value.empty())) {
-      std::cerr << "velunto: " << a << " needs a value\n" << kUsage;
-      return 2;
-    }
-  }
-  if (o.items && o.start.empty() == o.movie.empty()) {
-    std::cerr << "velunto: items needs a screen (lessionN/SCREEN) or --movie PATH\n" << kUsage;
-    return 2;
-  }
-  return 0;
-}
-
 // A path given on the command line: as given when it exists from the working
 // folder, else inside the application folder.
 std::string Locate(const std::string& path, const fs::path& appFolder) {
@@ -176,6 +79,7 @@ struct Show {
   std::string moviePath;
   std::string start;  // a screen to open directly (shell only)
   bool shell = false; // the home screen of the volume
+  Velunto::Common::Settings settings;  // what the shell is asked to do differently
   bool failedStart = false;
   std::shared_ptr<rt::Holder> holder;
   mutable uint64_t logFrom = 0;  // lines of the debug log already looked at for the start line
@@ -201,6 +105,7 @@ struct Show {
       return;
     }
     Velunto::Common::getInstance().Reset();
+    Velunto::Common::getInstance().settings = settings;
     logFrom = rt::Log::Written();
     holder->Load(moviePath, [this, &stage](rt::Clip& top) {
       auto* home = dynamic_cast<Codes::Index*>(&top);
@@ -282,6 +187,15 @@ void WatchQuitSignal(rt::Stage& stage) {
   stage.Post([watch] { (*watch)(); });
 }
 
+// The recorded voices, then the narration language's generated sounds, over
+// the volume's own: set once the stage's sound system is.
+void OverlayVoices(rt::Stage& stage, const app::Settings& settings, const fs::path& appFolder) {
+  std::vector<std::string> folders;
+  if (!settings.voices.empty()) folders.push_back(settings.voices);
+  if (settings.language != "en") folders.push_back(app::LanguageFolder(appFolder, settings.language).string());
+  if (!folders.empty()) rt::OverlaySounds(stage, "Volume" + std::to_string(catalogue::kVolume), folders);
+}
+
 // Frames until what was asked for is shown; false when it never is: the start
 // failed, the movie could not be read, or a minute of frames went by.
 bool RunUntilStarted(rt::HeadlessBackend& backend, rt::Stage& stage, const Show& show) {
@@ -303,7 +217,7 @@ int Unstarted(rt::Stage& stage, const Show& show) {
   return 1;
 }
 
-int RunHeadless(rt::Stage& stage, Show& show, const Options& o) {
+int RunHeadless(rt::Stage& stage, Show& show, const app::Options& o, const fs::path& appFolder) {
   std::vector<rt::ScriptCommand> commands;
   if (!o.demo.empty()) {
     rt::ScriptParse parsed = rt::ParseScript(DemoScript());
@@ -313,6 +227,7 @@ int RunHeadless(rt::Stage& stage, Show& show, const Options& o) {
   }
   rt::HeadlessBackend backend(stage, o.shots.empty() ? "." : o.shots);
   backend.SetScreens([&show] { return show.Screens(); });
+  OverlayVoices(stage, o.settings, appFolder);
   show.Start(stage);
   // With --start the script begins once the screen has started.
   if (!show.start.empty() && !RunUntilStarted(backend, stage, show)) return Unstarted(stage, show);
@@ -324,8 +239,9 @@ int RunHeadless(rt::Stage& stage, Show& show, const Options& o) {
 
 // `velunto items`: frames until the screen has started, then its items on
 // standard output.
-int PrintItems(rt::Stage& stage, Show& show) {
+int PrintItems(rt::Stage& stage, Show& show, const app::Options& o, const fs::path& appFolder) {
   rt::HeadlessBackend backend(stage);
+  OverlayVoices(stage, o.settings, appFolder);
   show.Start(stage);
   if (!RunUntilStarted(backend, stage, show)) return Unstarted(stage, show);
   stage.StopAllSounds();
@@ -351,8 +267,14 @@ int RunVelunto(int argc, char** argv, const std::function<void(rt::ClassRegistry
     std::cout << catalogue::CatalogueJson() << "\n";
     return 0;
   }
-  Options o;
-  if (int code = ParseArgs(argc, argv, o)) return code < 0 ? 0 : code;
+  app::Options o;
+  if (int code = app::ParseCommandLine(argc, argv, o, std::cout, std::cerr)) return code < 0 ? 0 : code;
+  // A run reads the settings files under the command line; `items` and the
+  // demo are tools and take only what their command line says.
+  std::vector<fs::path> settingsFiles;
+  if (!o.config.empty() || (!o.items && o.demo.empty())) settingsFiles = app::SettingsFilesFor(o);
+  if (int code = app::ResolveSettings(o, settingsFiles, std::cerr)) return code;
+  const app::Settings& settings = o.settings;
 
   if (!o.log.empty() && !rt::Log::SetFile(o.log)) {
     std::cerr << "velunto: cannot write the log file " << o.log << "\n";
@@ -365,6 +287,10 @@ int RunVelunto(int argc, char** argv, const std::function<void(rt::ClassRegistry
     return 2;
   }
   rt::Log::Write("velunto: application folder " + appFolder.string());
+  rt::Log::Write("velunto: settings " + app::SettingsLine(settings));
+  if (settings.language != "en" && !fs::is_directory(app::LanguageFolder(appFolder, settings.language), ec))
+    std::cerr << "velunto: no narration in " << settings.language << " in "
+              << app::LanguageFolder(appFolder, settings.language).string() << "; the narration is English\n";
 
   // The classes that movie kinds can be bound to.
   rt::ClassRegistry classes;
@@ -372,13 +298,16 @@ int RunVelunto(int argc, char** argv, const std::function<void(rt::ClassRegistry
   Codes::RegisterClasses(classes);
 
   rt::Stage stage(rt::MovieData{}.width, rt::MovieData{}.height, rt::MovieData{}.fps);
+  stage.SetDragMode(settings.drag == app::Drag::Tap ? rt::DragMode::Tap : rt::DragMode::Hold);
   Show show;  // after the stage: the holder goes before the tree it was in
+  show.settings.kiosk = settings.kiosk;
+  show.settings.introOnEntry = settings.introOnEntry;
   if (!o.movie.empty()) {
     show.moviePath = Locate(o.movie, appFolder);
   } else {
     show.shell = true;
     show.moviePath = "Index" + std::string(rt::kMovieExt);
-    show.start = o.start;
+    show.start = settings.start;
   }
   // Command-line paths are the starting folder's; content paths the
   // application folder's.
@@ -413,12 +342,20 @@ int RunVelunto(int argc, char** argv, const std::function<void(rt::ClassRegistry
   if (!o.headless) {
 #ifdef VELUNTO_HAVE_DESKTOP
     rt::DesktopOptions d;
-    d.windowed = o.windowed;
+    d.windowed = !settings.fullscreen;
+    d.kiosk = settings.kiosk;
+    d.hideCursor = !settings.cursor;
+    d.mute = !settings.sound;
     d.script = o.script;
     d.shotsDir = o.shots;
-    d.start = [&show](rt::Stage& s) { show.Start(s); };
+    d.start = [&show, &settings, &appFolder](rt::Stage& s) {
+      OverlayVoices(s, settings, appFolder);
+      show.Start(s);
+    };
     d.screens = [&show] { return show.Screens(); };
     d.stopRequested = [] { return QuitSignal() != 0; };
+    // The window opens on the screen asked for, once it is there.
+    d.ready = [&show] { return show.Started() || show.failedStart; };
     code = rt::RunDesktop(stage, d);
     if (QuitSignal()) return QuitOnSignal();
     if (code == 0) code = show.Check();
@@ -430,7 +367,7 @@ int RunVelunto(int argc, char** argv, const std::function<void(rt::ClassRegistry
 #endif
   }
   WatchQuitSignal(stage);
-  code = o.items ? PrintItems(stage, show) : RunHeadless(stage, show, o);
+  code = o.items ? PrintItems(stage, show, o, appFolder) : RunHeadless(stage, show, o, appFolder);
   if (QuitSignal()) return QuitOnSignal(&stage);
   rt::Log::SetFile("");
   return code;

@@ -137,8 +137,9 @@ int ParseCommandLine(int argc, char** argv, Options& o, std::ostream& out, std::
     } else if (o.items && a.rfind("-", 0) != 0 && positional.empty()) {
       positional = a;
       o.settingArgs.push_back({"items", "start", a});
-    } else if (inlineValue || (flag == nullptr && a.rfind("-", 0) == 0)) {
-      return Wrong(err, (inlineValue ? "option " + a + " takes no value" : "unknown option '" + a + "'"));
+    } else if (a.rfind("-", 0) == 0) {
+      const bool known = flag || a == "--headless" || a == "--help" || a == "-h" || a == "--version";
+      return Wrong(err, known ? "option " + a + " takes no value" : "unknown option '" + std::string(argv[i]) + "'");
     } else {
       return Wrong(err, "unexpected argument '" + a + "'");
     }

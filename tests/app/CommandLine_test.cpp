@@ -34,6 +34,8 @@ TEST(CommandLine, WrongArgumentsGiveOneLineAndStatusTwo) {
   } cases[] = {
       {{"--frobnicate"}, "velunto: unknown option '--frobnicate'; see velunto --help\n"},
       {{"-x"}, "velunto: unknown option '-x'; see velunto --help\n"},
+      {{"--frobnicate=3"}, "velunto: unknown option '--frobnicate=3'; see velunto --help\n"},
+      {{"--headless=yes"}, "velunto: option --headless takes no value; see velunto --help\n"},
       {{"lession5/game1"}, "velunto: unexpected argument 'lession5/game1'; see velunto --help\n"},
       {{"--start"}, "velunto: --start needs a value; see velunto --help\n"},
       {{"--voices="}, "velunto: --voices needs a value; see velunto --help\n"},

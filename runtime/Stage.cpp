@@ -49,7 +49,7 @@ Item* FindTarget(const Clip& c, Point p, bool& hit) {
 // What a carried piece wears: a soft warm glow around its painted shape. It
 // changes nothing of the piece's geometry, so hit tests and drop targets stay
 // those of a held drag.
-const GlowFilter kCarriedGlow{0xFFC83D, 0.85, 14, 14, 2, 2, false, false};
+const GlowFilter kCarriedGlow{0xFFB020, 0.9, 22, 22, 2.5, 2, false, false};
 
 // A stage dimension or frame rate within [lo, hi]; `fallback` when it is not
 // a number at all.

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "AppFolder.h"
 #include "Codes/Catalogue/Catalogue.h"
 #include "Codes/Catalogue/MechanicSpec.h"
 #include "Codes/Catalogue/ScreenKinds.h"
@@ -523,8 +524,8 @@ pre { padding: 0.6rem 0.8rem; overflow-x: auto; white-space: pre-wrap; }
 .lessons { width: 100%; border-collapse: collapse; margin: 0.6rem 0 1rem; }
 .lessons th, .lessons td { text-align: left; vertical-align: top; padding: 0.4rem 0.5rem; border-bottom: 1px solid var(--line); }
 .lessons th { background: var(--sky); }
-.screen figure { margin: 0.6rem 0; }
-.screen img { display: block; width: 100%; max-width: 640px; height: auto; border: 1px solid var(--line); border-radius: 6px; }
+.screen figure, .menu { margin: 0.6rem 0; }
+.screen img, .menu img { display: block; width: 100%; max-width: 640px; height: auto; border: 1px solid var(--line); border-radius: 6px; }
 .screen figcaption { font-size: 0.9rem; color: var(--soft); }
 .said { margin: 0.2rem 0 0.6rem 0; padding-left: 1.2rem; }
 .said li { margin: 0.15rem 0; }
@@ -583,7 +584,8 @@ std::string Heading(const catalogue::ScreenSpec& s) {
   return kind->heading;
 }
 
-std::string Index(const std::vector<catalogue::LessonSpec>& lessons) {
+// The index; lessons whose page was not written (--lesson) are listed without a link.
+std::string Index(const std::vector<catalogue::LessonSpec>& lessons, const std::set<int>& written) {
   std::ostringstream b;
   b << "<h1>Volume " << catalogue::kVolume << ": a teacher's guide</h1>\n";
   b << "<p>Velunto is a maths programme for five-year-olds. This volume has " << lessons.size()
@@ -594,8 +596,9 @@ std::string Index(const std::vector<catalogue::LessonSpec>& lessons) {
   b << "<h2 id=\"lessons\">The lessons</h2>\n<table class=\"lessons\">\n<thead><tr><th>Lesson</th><th>Topic</th>"
        "<th class=\"games\">Games</th></tr></thead>\n<tbody>\n";
   for (const auto& l : lessons)
-    b << "<tr><td><a href=\"" << LessonFile(l.lesson) << "\">" << l.lesson << ". " << Escape(l.title)
-      << "</a></td><td>" << Escape(l.topic) << "</td><td class=\"games\">" << l.GameCount() << "</td></tr>\n";
+    b << "<tr><td>"
+      << (written.count(l.lesson) ? "<a href=\"" + LessonFile(l.lesson) + "\">" : std::string())
+      << l.lesson << ". " << Escape(l.title) << (written.count(l.lesson) ? "</a>" : "") << "</td><td>" << Escape(l.topic) << "</td><td class=\"games\">" << l.GameCount() << "</td></tr>\n";
   b << "</tbody>\n</table>\n";
   b << "<h2 id=\"start\">Starting</h2>\n"
        "<p><code>velunto</code> shows the home screen full screen: two pages of fourteen lessons. "
@@ -610,25 +613,38 @@ std::string Index(const std::vector<catalogue::LessonSpec>& lessons) {
   b << "<h2 id=\"quit\">Quitting</h2>\n"
        "<p>Inside a lesson, the Return button of a screen goes back to the lesson menu and the menu's Back "
        "button to the home screen. The round red cross at the top right of the home screen ends the program; "
-       "closing the window does too.</p>\n";
+       "closing the window does too. Escape never quits.</p>\n"
+       "<p>In kiosk use (<code>--kiosk</code>, or <code>kiosk = true</code> in a settings file) the class stays "
+       "inside the lessons: the cross does nothing and the window cannot be closed. The teacher quits by holding "
+       "<b>Ctrl+Alt+Q</b> for two seconds.</p>\n";
   b << "<h2 id=\"settings\">Settings</h2>\n"
-       "<p>The program keeps nothing between runs and needs no network. What can be chosen is given on the "
-       "command line: <code>--windowed</code> for a window instead of full screen, <code>--start</code> for the "
-       "first screen, <code>--content DIR</code> for another content folder. <code>velunto --help</code> lists "
-       "every option.</p>\n";
+       "<p>A school sets its machines up once in <code>/etc/velunto.conf</code>, a family in "
+       "<code>~/.config/velunto/velunto.conf</code>: one <code>key = value</code> a line, for instance "
+       "<code>fullscreen = false</code>, <code>sound = off</code>, <code>kiosk = true</code>, "
+       "<code>cursor = hidden</code> for touch screens, <code>drag = tap</code> for children who cannot yet "
+       "hold a press while moving, <code>voices = FOLDER</code> for narration recorded in your own voice, "
+       "<code>start = 5/game1</code>. The command line wins over both files; <code>velunto --help</code> "
+       "lists every option. Nothing else is kept between runs, and nothing needs the network.</p>\n";
   std::string nav = "<nav><a href=\"#lessons\">Lessons</a><a href=\"#start\">Starting</a><a href=\"#quit\">"
                     "Quitting</a><a href=\"#settings\">Settings</a></nav>\n";
   return Page("Volume " + std::to_string(catalogue::kVolume) + ": a teacher's guide", nav, b.str());
 }
 
-std::string LessonPage(const catalogue::LessonSpec& l, const std::set<std::string>& missing) {
+// `pages`: the lessons whose pages the guide has (all when empty).
+std::string LessonPage(const catalogue::LessonSpec& l, const std::set<std::string>& missing,
+                       const std::set<int>& pages) {
+  auto has = [&pages](int lesson) { return pages.empty() || pages.count(lesson) != 0; };
   std::ostringstream b;
   b << "<h1>Lesson " << l.lesson << ": " << Escape(l.title) << "</h1>\n";
   b << "<p class=\"topic\">" << Escape(l.topic) << "</p>\n";
   b << "<h3>Objectives</h3>\n<p>" << Escape(l.objectives) << "</p>\n";
   b << "<h3>The menu says</h3>\n<p>&ldquo;" << Escape(l.MenuIntro()) << "&rdquo;</p>\n";
-  b << "<p class=\"open\">Open the lesson's menu: <code>velunto --start " << StartOf(l.lesson, "caidan")
-    << "</code></p>\n";
+  const std::string menu = StartOf(l.lesson, "caidan");
+  if (!missing.count(menu))
+    b << "<figure class=\"menu\"><img src=\"" << PictureFile(l.lesson, "caidan") << "\" width=\"" << kPictureWidth
+      << "\" height=\"" << kPictureWidth * 9 / 16 << "\" alt=\"The menu of lesson " << l.lesson
+      << ": scene, exploration, games and baobao\"></figure>\n";
+  b << "<p class=\"open\">Open the lesson's menu: <code>velunto --start " << menu << "</code></p>\n";
   b << "<p>Screens: ";
   for (size_t i = 0; i < l.screens.size(); ++i)
     b << (i ? " &middot; " : "") << "<a href=\"#" << l.screens[i].movie << "\">" << Escape(Heading(l.screens[i]))
@@ -666,8 +682,8 @@ std::string LessonPage(const catalogue::LessonSpec& l, const std::set<std::strin
   }
   std::ostringstream nav;
   nav << "<nav><a href=\"index.html\">All lessons</a>";
-  if (l.lesson > 1) nav << "<a href=\"" << LessonFile(l.lesson - 1) << "\">&larr; Lesson " << l.lesson - 1 << "</a>";
-  if (l.lesson < catalogue::kLessons)
+  if (l.lesson > 1 && has(l.lesson - 1)) nav << "<a href=\"" << LessonFile(l.lesson - 1) << "\">&larr; Lesson " << l.lesson - 1 << "</a>";
+  if (l.lesson < catalogue::kLessons && has(l.lesson + 1))
     nav << "<a href=\"" << LessonFile(l.lesson + 1) << "\">Lesson " << l.lesson + 1 << " &rarr;</a>";
   nav << "</nav>\n";
   return Page("Lesson " + std::to_string(l.lesson) + ": " + l.title, nav.str(), b.str());
@@ -678,14 +694,6 @@ bool WriteFile(const fs::path& path, const std::string& text) {
   out << text;
   out.close();
   return static_cast<bool>(out);
-}
-
-// The folder of the running executable.
-fs::path ProgramFolder(const char* argv0) {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = fs::absolute(argv0, ec);
-  return exe.parent_path();
 }
 
 const char* kGuideUsage = "usage: velunto guide DIR [--content APPDIR] [--lesson N]...\n";
@@ -729,7 +737,7 @@ int RunGuide(int argc, char** argv) {
   }
   std::error_code ec;
   const fs::path out = fs::absolute(dir, ec);
-  const fs::path appFolder = content.empty() ? ProgramFolder(argv[0]) : fs::absolute(content, ec);
+  const fs::path appFolder = content.empty() ? DefaultAppFolder(ProgramFolder(argv[0])) : fs::absolute(content, ec);
   fs::create_directories(out / "pictures", ec);
   if (ec || !fs::is_directory(out / "pictures")) {
     std::cerr << "velunto guide: cannot make the folder " << out.string() << "\n";
@@ -749,13 +757,16 @@ int RunGuide(int argc, char** argv) {
 
   const auto begun = std::chrono::steady_clock::now();
   const auto& lessons = catalogue::Lessons();
-  int pictures = 0, pages = 0;
+  int pictures = 0;
+  std::set<int> written;
   std::set<std::string> missing;
   for (const catalogue::LessonSpec& l : lessons) {
     if (!only.empty() && !only.count(l.lesson)) continue;
-    for (const catalogue::ScreenSpec& s : l.screens) {
-      const std::string start = StartOf(l.lesson, s.movie);
-      std::string why = camera.Take(start, out / PictureFile(l.lesson, s.movie));
+    std::vector<std::string> movies = {"caidan"};
+    for (const catalogue::ScreenSpec& s : l.screens) movies.push_back(s.movie);
+    for (const std::string& movie : movies) {
+      const std::string start = StartOf(l.lesson, movie);
+      std::string why = camera.Take(start, out / PictureFile(l.lesson, movie));
       if (!why.empty()) {
         std::cerr << "velunto guide: no picture of " << start << ": " << why << "\n";
         missing.insert(start);
@@ -763,18 +774,18 @@ int RunGuide(int argc, char** argv) {
         ++pictures;
       }
     }
-    if (!WriteFile(out / LessonFile(l.lesson), LessonPage(l, missing))) {
+    if (!WriteFile(out / LessonFile(l.lesson), LessonPage(l, missing, only))) {
       std::cerr << "velunto guide: cannot write " << (out / LessonFile(l.lesson)).string() << "\n";
       return 1;
     }
-    ++pages;
+    written.insert(l.lesson);
   }
-  if (!WriteFile(out / "index.html", Index(lessons)) || !WriteFile(out / "guide.css", kStyle)) {
+  if (!WriteFile(out / "index.html", Index(lessons, written)) || !WriteFile(out / "guide.css", kStyle)) {
     std::cerr << "velunto guide: cannot write into " << out.string() << "\n";
     return 1;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-  std::cout << "velunto guide: " << out.string() << "/index.html, " << pages << " lesson pages, " << pictures
+  std::cout << "velunto guide: " << out.string() << "/index.html, " << written.size() << " lesson pages, " << pictures
             << " pictures in " << std::fixed << std::setprecision(1) << seconds << " s\n";
   return missing.empty() ? 0 : 1;
 }

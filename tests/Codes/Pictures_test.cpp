@@ -68,15 +68,20 @@ void SamePairs(const std::vector<std::pair<std::string, std::string>>& names, co
   faults.push_back("pictures paired by the answer are neither equal nor make one whole: " + all);
 }
 
-// A building tray with a set of number tiles: each number is there once,
-// and the copies one piece gives of a single thing can be counted with
-// the tiles (a tray of tiles 0 to 20 gives at most 20 children).
+// A building tray pictures one thing per piece; with a set of number tiles,
+// each number is there once, and the copies one piece gives of a single
+// thing can be counted with the tiles (a tray of tiles 0 to 20 gives at
+// most 20 children).
 void TrayFaults(const Looked& s, const Value& args, std::vector<std::string>& faults) {
   const std::string btn = "panelHost/" + Str(args, "btnName", "btn");
   const Value& limits = args["_limits"];
   std::set<int> tiles;
   for (size_t i = 0; i < limits.size(); ++i) {
     const Picture* p = s.Item(btn + std::to_string(i));
+    // One piece, one thing: not the words of a whole tray ("child, bus part or number").
+    if (p && p->kind == Picture::Kind::Text &&
+        (p->text.find(',') != std::string::npos || p->text.find(" or ") != std::string::npos))
+      faults.push_back(btn + std::to_string(i) + " pictures several things: " + p->text);
     if (!p || p->kind != Picture::Kind::Numeral || p->value < 0) continue;
     if (!tiles.insert(p->value).second) faults.push_back(btn + std::to_string(i) + ": a second tile " + std::to_string(p->value));
   }
@@ -299,6 +304,8 @@ TEST(Pictures, AMismatchedPictureIsFound) {
       {"pieces do not make the same ten", tens({Frame(9), Frame(8)}), tens({Frame(9), Frame(7)})},
       {"a tray gives more copies than its tiles count", tray(Concat<Picture>({{One("child")}, Tiles(2, 6), {One("bus")}})),
        tray(Concat<Picture>({{One("child")}, Tiles(1, 5), {One("bus")}}))},
+      {"a tray piece pictures the whole tray", tray(Concat<Picture>({{One("child")}, Tiles(2, 6), {One("bus")}})),
+       tray(Concat<Picture>({{One("child")}, Tiles(2, 6), {Words("bus, stop or sign")}}))},
       {"a tray has a tile twice", tray(Concat<Picture>({{One("child")}, Tiles(6, 10), {SignOf('+')}})),
        tray(Concat<Picture>({{One("child")}, Tiles(6, 9), {Tile(6), SignOf('+')}}))},
       {"a false sentence", links({Expr({3, '+', 12, '=', 15}), Numeral(15), Numeral(2), Numeral(2)}),

@@ -253,6 +253,114 @@ struct Renderer::Impl {
   uint64_t renders = 0;
   bool toldTooDeep = false;
 
+  // ---- one item moving over a still scene
+  //
+  // When frame after frame the only change is one item moving (a dragged
+  // piece, a bobbing cloud), what lies below it in drawing order is kept as
+  // a picture (the backdrop) of the area around it; a frame then copies that
+  // area back and draws only the item and what lies above it. Anything else
+  // that changes, the item leaving the area, or a new place for it in the
+  // tree, drops the backdrop.
+  struct Backdrop {
+    std::weak_ptr<const Item> mover;
+    std::vector<const Item*> ancestors;  // the mover's, root last
+    cairo_surface_t* surface = nullptr;
+    Rect area;  // image pixels the surface holds
+  };
+  static constexpr double kBackdropMargin = 96;  // pixels around the mover
+  static constexpr int kBackdropAfterFrames = 2;  // frames of the same mover before one is made
+  Backdrop backdrop;
+  std::weak_ptr<const Item> candidate;
+  int candidateFrames = 0;
+  std::vector<const Item*> causes;  // the item behind each change of this frame (null: none known)
+  // How DrawItem treats the mover: draw everything; stop at it (making the
+  // backdrop); or draw only it and what lies above it.
+  enum class Pass { All, Below, FromMover };
+  Pass pass = Pass::All;
+  const Item* mover = nullptr;
+  bool passedMover = false;
+
+  void DropBackdrop() {
+    if (backdrop.surface) cairo_surface_destroy(backdrop.surface);
+    backdrop = {};
+  }
+
+  // The one item behind every change of this frame, moved and fit to move
+  // over a backdrop (its ancestors draw plainly); null otherwise.
+  const Item* SingleMover(bool otherDamage) const {
+    if (otherDamage || causes.empty() || !causes.front()) return nullptr;
+    const Item* m = causes.front();
+    for (const Item* c : causes)
+      if (c != m) return nullptr;
+    if (!m->Visible()) return nullptr;
+    for (const Item* p = m->Parent(); p; p = p->Parent()) {
+      const ColorTransform& ct = p->GetColorTransform();
+      if (!p->Visible() || !p->Filters().empty() || !ct.IsIdentity()) return nullptr;
+    }
+    return m;
+  }
+
+  static std::vector<const Item*> AncestorsOf(const Item& it) {
+    std::vector<const Item*> out;
+    for (const Item* p = it.Parent(); p; p = p->Parent()) out.push_back(p);
+    return out;
+  }
+
+  bool BackdropCovers(const Item& m, const std::vector<Rect>& px) const {
+    if (!backdrop.surface || backdrop.mover.lock().get() != &m || backdrop.ancestors != AncestorsOf(m)) return false;
+    for (const Rect& r : px)
+      if (backdrop.area.Intersected(r) != r) return false;
+    return true;
+  }
+
+  // Draws what lies below `m` in the area around it into a new backdrop.
+  void MakeBackdrop(Stage& stage, const Item& m) {
+    DropBackdrop();
+    Rect area = PixelCover(ToPixels(const_cast<Item&>(m).Render().painted), width, height,
+                           static_cast<int>(kBackdropMargin));
+    if (area.Empty()) return;
+    backdrop.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.w), static_cast<int>(area.h));
+    backdrop.area = area;
+    backdrop.mover = m.weak_from_this();
+    backdrop.ancestors = AncestorsOf(m);
+    cairo_t* cr = cairo_create(backdrop.surface);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    Rect st = ToPixels({0, 0, stage.Width(), stage.Height()});
+    cairo_rectangle(cr, st.x - area.x, st.y - area.y, st.w, st.h);
+    SetSourceRgb(cr, stage.Background(), 1);
+    cairo_fill(cr);
+    Target t{cr, {area}, area, area.x, area.y};
+    pass = Pass::Below;
+    mover = &m;
+    passedMover = false;
+    DrawItem(t, stage.Root(), Base(), 0);
+    pass = Pass::All;
+    mover = nullptr;
+    cairo_destroy(cr);
+    cairo_surface_flush(backdrop.surface);
+  }
+
+  // Repaints `px` from the backdrop, then the mover and what lies above it.
+  void PaintOverBackdrop(Stage& stage, const std::vector<Rect>& px) {
+    cairo_t* cr = cairo_create(surface);
+    for (const Rect& r : px) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, backdrop.surface, backdrop.area.x, backdrop.area.y);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    Target t{cr, px, Bounding(px), 0, 0};
+    pass = Pass::FromMover;
+    mover = backdrop.mover.lock().get();
+    passedMover = false;
+    DrawItem(t, stage.Root(), Base(), 0);
+    pass = Pass::All;
+    mover = nullptr;
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+  }
+
   // Items deeper than kMaxDepth are neither measured nor drawn (the walks
   // recurse once per level). Said once in the debug log.
   bool TooDeep(int depth) {
@@ -278,6 +386,7 @@ struct Renderer::Impl {
     cairo_font_options_destroy(fo);
   }
   ~Impl() {
+    DropBackdrop();
     texts.clear();
     if (surface) cairo_surface_destroy(surface);
     g_object_unref(pango);
@@ -285,6 +394,7 @@ struct Renderer::Impl {
   }
 
   void Allocate(int w, int h) {
+    DropBackdrop();
     if (surface && w == width && h == height) return;
     if (surface) cairo_surface_destroy(surface);
     width = std::clamp(w, 1, kMaxPixels);
@@ -416,6 +526,7 @@ struct Renderer::Impl {
     RenderState::Look look = LookOf(it, index);
     if (TooDeep(depth)) {
       damage.push_back(old.Inflated(margin));
+      causes.push_back(nullptr);
       Settle(it, look, {});
       return {};
     }
@@ -424,6 +535,7 @@ struct Renderer::Impl {
       Rect now = Refresh(it, parent, parentVisible, index, depth);
       damage.push_back(old.Inflated(margin));
       damage.push_back(now.Inflated(margin));
+      causes.push_back(&it);
       return now;
     }
     Matrix m = parent * it.GetMatrix();
@@ -445,8 +557,10 @@ struct Renderer::Impl {
         if (change.rebuilt || change.appended.Empty()) {
           damage.push_back(old.Inflated(margin));
           damage.push_back(painted.Inflated(margin));
+          causes.push_back(&it);
         } else if (vis) {
           damage.push_back(m.MapRect(change.appended).Inflated(margin + own));
+          causes.push_back(&it);
         }
         break;
       }
@@ -455,6 +569,7 @@ struct Renderer::Impl {
         if (rs.dirty) {
           damage.push_back(old.Inflated(margin));
           damage.push_back(painted.Inflated(margin));
+          causes.push_back(&it);
         }
         break;
     }
@@ -479,6 +594,21 @@ struct Renderer::Impl {
 
   void DrawItem(const Target& t, const Item& it, const Matrix& parent, int depth) {
     if (!it.Visible() || depth > Renderer::kMaxDepth) return;
+    if (pass != Pass::All) {
+      if (&it == mover) {
+        if (pass == Pass::Below) {
+          passedMover = true;  // it and all that follows are not part of the backdrop
+          return;
+        }
+        passedMover = true;
+      } else if (pass == Pass::Below ? passedMover : !passedMover) {
+        // Below: past the mover. From the mover: still below it, unless it
+        // holds the mover.
+        if (pass == Pass::Below ||
+            std::find(backdrop.ancestors.begin(), backdrop.ancestors.end(), &it) == backdrop.ancestors.end())
+          return;
+      }
+    }
     const Rect& painted = const_cast<Item&>(it).Render().painted;
     if (!Touches(t, painted)) return;
     Matrix m = parent * it.GetMatrix();
@@ -611,15 +741,57 @@ struct Renderer::Impl {
     }
     std::vector<Rect> damage = stage.TakeDamage();
     if (full) {
+      DropBackdrop();
+      candidate.reset();
       Refresh(root, Matrix(), true, -1, 0);
       full = false;
       std::vector<Rect> all{{0, 0, double(width), double(height)}};
       Paint(stage, all);
       return all;
     }
+    const bool otherDamage = !damage.empty();
+    causes.clear();
     Update(root, Matrix(), true, -1, 0, damage, 0);
     if (++renders % 256 == 0) PurgeTexts();
-    return Repaint(stage, std::move(damage));
+    const Item* moving = SingleMover(otherDamage);
+    if (!moving) {
+      DropBackdrop();
+      candidate.reset();
+      candidateFrames = 0;
+      return Repaint(stage, std::move(damage));
+    }
+    std::vector<Rect> px = PixelRects(damage);
+    if (px.empty()) return {};
+    if (BackdropCovers(*moving, px)) {
+      PaintOverBackdrop(stage, px);
+      return px;
+    }
+    DropBackdrop();
+    if (candidate.lock().get() == moving) {
+      ++candidateFrames;
+    } else {
+      candidate = moving->weak_from_this();
+      candidateFrames = 1;
+    }
+    Paint(stage, px);
+    if (candidateFrames >= kBackdropAfterFrames) MakeBackdrop(stage, *moving);
+    return px;
+  }
+
+  // The pixel rectangles to repaint for stage areas: whole pixels, merged,
+  // one bounding rectangle when they are many or cover most of the image.
+  std::vector<Rect> PixelRects(const std::vector<Rect>& damage) const {
+    std::vector<Rect> px;
+    for (const Rect& d : damage) {
+      Rect r = PixelCover(ToPixels(d), width, height, 1);
+      if (!r.Empty()) px.push_back(r);
+    }
+    if (px.empty()) return {};
+    px = Merge(std::move(px));
+    double area = 0;
+    for (auto& r : px) area += r.w * r.h;
+    if (px.size() > 16 || area > 0.6 * width * height) px = {Bounding(px)};
+    return px;
   }
 
   std::vector<Rect> Repaint(Stage& stage, std::vector<Rect> damage) {

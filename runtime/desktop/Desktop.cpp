@@ -5,6 +5,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,11 @@ double CpuMs() {
 }
 
 double NowMs() { return SDL_GetPerformanceCounter() * 1000.0 / SDL_GetPerformanceFrequency(); }
+
+// A second after the last change on the screen (or input), a still screen
+// wakes the loop only this often.
+constexpr double kQuietAfterMs = 1000;
+constexpr double kQuietWakeMs = 250;
 
 std::string Fixed(double v, int digits = 1) {
   std::ostringstream s;
@@ -119,15 +125,22 @@ int Run(Stage& stage, const DesktopOptions& options) {
   bool quit = false, shown = false, complete = false;
   const double startCpu = CpuMs(), startWall = NowMs();
   double last = NowMs(), next = last;
+  // The last frame that showed a change, or input: a second after it the
+  // loop wakes only every kQuietWakeMs and then runs the frames that fell
+  // due one after another, until a frame shows a change or input comes.
+  double lastChange = last, lastWake = last;
   uint64_t frames = 0;
   auto isReady = [&options] { return !options.ready || options.ready(); };
   bool ready = isReady();
   while (!quit && !stopped()) {
     // Sleep until the next frame is due, waking for input and sound reports.
     // Until the screen asked for is ready, frames follow each other at once.
-    double wait = ready ? next - NowMs() : 0;
+    const bool quiet = ready && !runner && NowMs() - lastChange >= kQuietAfterMs;
+    double wait = !ready ? 0 : quiet ? std::max(next, lastWake + kQuietWakeMs) - NowMs() : next - NowMs();
     SDL_Event e;
     bool got = wait >= 1 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait)) != 0 : SDL_PollEvent(&e) != 0;
+    lastWake = NowMs();
+    if (got) lastChange = lastWake;
     while (got) {
       const bool closing = e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
       if (closing && options.kiosk) {
@@ -138,7 +151,8 @@ int Run(Stage& stage, const DesktopOptions& options) {
         if (options.kiosk) chord.Handle(e, NowMs());
         window.HandleEvent(e);  // other keys (Escape included) do nothing
       }
-      got = SDL_PollEvent(&e) != 0;
+      // Taken without pumping the window system again (SDL_PollEvent would).
+      got = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
     }
     if (device) device->Pump();
     if (chord.Due(NowMs())) {
@@ -149,42 +163,55 @@ int Run(Stage& stage, const DesktopOptions& options) {
     double now = NowMs();
     if (ready && now < next - 0.5) continue;
 
-    if (runner && ready) {
-      runner->Step();
-      if (runner->Done()) {
-        exitCode = runner->ExitCode();
-        break;
+    // One frame; after a quiet sleep, every frame that fell due (at most a
+    // second of them), each on its share of the time.
+    int due = 1;
+    if (ready && quiet) due = std::clamp(static_cast<int>((now - next) / stage.FrameMs()) + 1, 1, static_cast<int>(stage.Fps()));
+    const double step = (now - last) / due;
+    for (int k = 0; k < due; ++k) {
+      if (runner && ready) {
+        runner->Step();
+        if (runner->Done()) {
+          exitCode = runner->ExitCode();
+          quit = true;
+          break;
+        }
+      }
+      // Before the first frame is shown the stage runs on its own frame time,
+      // as fast as it goes.
+      stage.Tick(ready ? step : stage.FrameMs());
+      ++frames;
+      if (stage.QuitRequested()) break;
+      if (!ready) {
+        ready = isReady() || now - startWall >= DesktopOptions::kReadyTimeoutMs;
+        if (!ready) break;
+        if (!isReady()) Log::Write("desktop: the screen is not ready after " + Fixed(now - startWall, 0) + " ms; showing it");
+        now = NowMs();
+        next = now;
+        lastChange = now;
+      }
+      if (!shown) {
+        window.Show();  // mapped only now: it opens on the screen asked for
+        shown = true;
+      }
+      window.SetFullScreen(stage.FullScreen());
+      if (window.Draw()) {
+        lastChange = now;
+        if (window.Presented() == 1) {
+          double ms = MsSinceProcessStart();
+          if (ms >= 0) Log::Write("desktop: first frame presented " + Fixed(ms, 0) + " ms after start");
+        }
+        if (!complete && isReady()) {
+          complete = true;
+          double ms = MsSinceProcessStart();
+          if (ms >= 0) Log::Write("desktop: screen complete, presented " + Fixed(ms, 0) + " ms after start");
+        }
+        break;  // shown now: the frames after it come on time
       }
     }
-    // Before the first frame is shown the stage runs on its own frame time,
-    // as fast as it goes.
-    stage.Tick(ready ? now - last : stage.FrameMs());
-    last = NowMs();
-    ++frames;
-    if (stage.QuitRequested()) break;
-    if (!ready) {
-      ready = isReady() || now - startWall >= DesktopOptions::kReadyTimeoutMs;
-      if (!ready) continue;
-      if (!isReady()) Log::Write("desktop: the screen is not ready after " + Fixed(now - startWall, 0) + " ms; showing it");
-      next = last = NowMs();
-    }
-    if (!shown) {
-      window.Show();  // mapped only now: it opens on the screen asked for
-      shown = true;
-    }
-    window.SetFullScreen(stage.FullScreen());
-    if (window.Draw()) {
-      if (window.Presented() == 1) {
-        double ms = MsSinceProcessStart();
-        if (ms >= 0) Log::Write("desktop: first frame presented " + Fixed(ms, 0) + " ms after start");
-      }
-      if (!complete && isReady()) {
-        complete = true;
-        double ms = MsSinceProcessStart();
-        if (ms >= 0) Log::Write("desktop: screen complete, presented " + Fixed(ms, 0) + " ms after start");
-      }
-    }
-    next += stage.FrameMs();
+    last = now;
+    if (quit || stage.QuitRequested()) break;
+    next += stage.FrameMs() * due;
     if (next < now) next = now + stage.FrameMs();  // fell behind: do not race to catch up
   }
 

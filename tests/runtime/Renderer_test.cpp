@@ -400,6 +400,36 @@ TEST_F(RendererTest, DrawsALongLineWholeAndItsAddedSegments) {
   EXPECT_EQ(renderer.PixelAt(100, 20), kBlue);
 }
 
+// One item moving frame after frame over a still scene, with an item above
+// it and one below that changes once: every frame equals a full redraw, and
+// the frames repaint only around the item.
+TEST_F(RendererTest, AnItemMovingOverAStillSceneLooksAsIfRedrawnWhole) {
+  root.AddChild(Box(0, 0, 200, 100, 0xEEEEEE));
+  Item* below = root.AddChild(Box(20, 20, 60, 60, 0x00FF00));
+  auto group = Make<Clip>();
+  Item* mover = group->AddChild(Box(0, 0, 20, 20, 0xFF0000));
+  root.AddChild(group);
+  root.AddChild(Box(100, 40, 30, 30, 0x0000FF));  // above the mover
+  renderer.Render(stage);
+  Renderer whole(200, 100);
+  auto expectSame = [&](int frame) {
+    whole.Invalidate();
+    whole.Render(stage);
+    int differ = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) differ += renderer.PixelAt(x, y) != whole.PixelAt(x, y);
+    EXPECT_EQ(differ, 0) << "frame " << frame;
+  };
+  for (int frame = 1; frame <= 30; ++frame) {
+    mover->SetXY(10 + frame * 4, 30 + (frame % 5));  // passes under the blue box
+    if (frame == 12) below->SetAlpha(0.5);
+    if (frame == 20) root.SetChildIndex(group.get(), root.NumChildren() - 1);  // now above the blue box
+    auto rects = renderer.Render(stage);
+    if (frame != 12 && frame != 20) EXPECT_LE(Area(rects), 80 * 40) << "frame " << frame;
+    expectSame(frame);
+  }
+}
+
 // A tree nested far deeper than any movie, made by code: drawing it stays
 // within a bounded depth, what lies deeper is left out, and the log says so.
 TEST_F(RendererTest, DrawsATreeNestedFarTooDeepUpToItsLimit) {

@@ -31,9 +31,9 @@ Pics Tiles(int from, int to) {
   return out;
 }
 
-Pics Each(const Picture& picture, const Texts& labels) {
+Pics Coloured(const Picture& picture, const Texts& colours) {
   Pics out;
-  for (const std::string& l : labels) out.push_back(Labelled(picture, l));
+  for (const std::string& c : colours) out.push_back(InColour(picture, c));
   return out;
 }
 

@@ -51,8 +51,8 @@ std::vector<G::Drag_FillNum::Label> Labels(const Ints& numbers);
 
 // Number tiles from .. to inclusive ("number tile showing 5").
 Pics Tiles(int from, int to);
-// The same picture under each label ("red", "blue": a red and a blue bead).
-Pics Each(const Picture& picture, const Texts& labels);
+// The picture in each colour (`Coloured(One("bead"), {"red", "blue"})`).
+Pics Coloured(const Picture& picture, const Texts& colours);
 // One picture of each thing (`Things({"cat", "dog"})`), of each shape.
 Pics Things(const Texts& things);
 Pics Shapes(const Texts& shapes);

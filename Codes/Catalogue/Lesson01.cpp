@@ -29,7 +29,7 @@ LessonSpec Lesson01() {
                                                   Numeral(14, "tile"), Numeral(15, "tile")},
                                              Things({"ball", "balloon", "kite", "doll", "teddy", "drum", "car", "bus",
                                                      "train", "boat", "robot", "cube", "marble", "dice", "book"}),
-                                             Each(One("bead"), {"red", "blue", "yellow"}),
+                                             Coloured(One("bead"), {"red", "blue", "yellow"}),
                                              {Ten("bead"), Words("ten frame")}})));
   l.Game(
       Screen("numbered slot filling",

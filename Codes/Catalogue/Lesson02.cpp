@@ -24,7 +24,7 @@ LessonSpec Lesson02() {
               ._scales = {5, 2},
               .rotateTri = -1,
               ._isSetTop = false}),
-      Concat<Picture>({Each(One("counter"), {"red", "blue"}),
+      Concat<Picture>({Coloured(One("counter"), {"red", "blue"}),
                        {DotCard(1),  DotCard(2),  DotCard(3),  DotCard(4),  DotCard(5),  DotCard(6),  DotCard(7),
                         DotCard(8),  DotCard(9),  DotCard(10), DotCard(11), DotCard(12), DotCard(13), DotCard(14),
                         DotCard(15), DotCard(16), DotCard(17), DotCard(18), DotCard(19), DotCard(20)},

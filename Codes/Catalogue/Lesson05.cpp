@@ -26,8 +26,8 @@ LessonSpec Lesson05() {
                                     ._scales = {5, 1},
                                     .rotateTri = 15,
                                     ._isSetTop = true}),
-                            Concat<Picture>({Repeat(Labelled(One("cube"), "red"), 9),
-                                             Repeat(Labelled(One("cube"), "blue"), 6),
+                            Concat<Picture>({Repeat(InColour(One("cube"), "red"), 9),
+                                             Repeat(InColour(One("cube"), "blue"), 6),
                                              {One("teddy"), One("doll"), One("cube")}})));
   l.Game(Screen("switching", {Switch({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {2, 1}})}, Single(),
                 {"Two plates: 7 strawberries and 5 strawberries.", "Tick the plate with more.",

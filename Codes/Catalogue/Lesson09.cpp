@@ -27,7 +27,7 @@ LessonSpec Lesson09() {
               ._scales = {5, 2},
               .rotateTri = 15,
               ._isSetTop = false}),
-      {Labelled(One("counter"), "red"), Labelled(One("counter"), "yellow"), Words("ten frame"), Words("ten frame"),
+      {InColour(One("counter"), "red"), InColour(One("counter"), "yellow"), Words("ten frame"), Words("ten frame"),
        Labelled(One("box"), "egg"), Labelled(One("box"), "egg"), Numeral(10, "tile"), SignOf('+'), SignOf('=')}));
   l.Game(DrawingGame({"A ten frame with 9 dots and 4 more dots beside it.", "Draw to make ten.",
                       "Draw one dot to fill the ten frame. How many are left over?"}));

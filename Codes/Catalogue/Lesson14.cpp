@@ -44,7 +44,7 @@ LessonSpec Lesson14() {
                                     ._scales = {5, 2},
                                     .rotateTri = -1,
                                     ._isSetTop = false}),
-                            Concat<Picture>({Each(One("marble"), {"red", "blue"}),
+                            Concat<Picture>({Coloured(One("marble"), {"red", "blue"}),
                                              {Ten("marble"), One("box")},
                                              Tiles(1, 20),
                                              {SignOf('+'), SignOf('='), One("cup"), One("dice")}})));

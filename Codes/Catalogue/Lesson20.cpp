@@ -8,7 +8,7 @@ using namespace build;
 namespace {
 
 // A piece in the pattern colours.
-Pics Colours(const Picture& piece) { return Each(piece, {"red", "yellow", "blue"}); }
+Pics Colours(const Picture& piece) { return Coloured(piece, {"red", "yellow", "blue"}); }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ LessonSpec Lesson20() {
                                              Colours(ShapeOf("square")),
                                              Colours(ShapeOf("triangle")),
                                              Colours(ShapeOf("rectangle")),
-                                             Each(One("bead"), {"red", "yellow", "blue", "green"}),
+                                             Coloured(One("bead"), {"red", "yellow", "blue", "green"}),
                                              {One("star"), One("button")}})));
   l.Game(Screen(
       "colouring",

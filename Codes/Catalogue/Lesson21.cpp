@@ -28,7 +28,7 @@ LessonSpec Lesson21() {
                                     ._scales = {5, 1.5},
                                     .rotateTri = -1,
                                     ._isSetTop = false}),
-                            Concat<Picture>({Each(One("box"), {"red", "blue", "yellow"}), Toys(), Toys(), Toys(),
+                            Concat<Picture>({Coloured(One("box"), {"red", "blue", "yellow"}), Toys(), Toys(), Toys(),
                                              Toys(), Things({"dice", "marble", "bead"})})));
   l.Game(
       Screen("counting into areas", {CountArea({.btnCount = 12, ._ans = {4, 5, 3}})}, Single(),
@@ -65,8 +65,8 @@ LessonSpec Lesson21() {
        "Write how many in each group, then circle the group of red buttons.",
        "Count each group. Then touch the pencil and circle the red group."},
       Concat<ItemSpec>({Pictures("area", {Many(2, "button"), Many(3, "button"), Many(3, "button"), Many(2, "button")}),
-                        Pictures("Btn", {Labelled(Some("button"), "red"), Labelled(Some("button"), "blue"),
-                                         Labelled(Some("button"), "green")})})));
+                        Pictures("Btn", {InColour(Some("button"), "red"), InColour(Some("button"), "blue"),
+                                         InColour(Some("button"), "green")})})));
   l.Game(Screen("switching after a colour click",
                 {SwitchV2({._btnDefaultFrame = 2, ._btnJumpFrame = 1, ._ans = {1, 2, 1, 2, 1, 2, 2, 1}})}, Single(),
                 {"Eight animals: some can fly, some cannot.", "Circle the animals that fly.",

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <set>
+#include <stdexcept>
 
 #include "ScreenSpec.h"
 
@@ -147,6 +148,17 @@ Picture Expr(std::initializer_list<Term> terms) {
   std::vector<Picture> parts;
   for (const Term& t : terms) parts.push_back(t.picture);
   return Sentence(parts);
+}
+
+Picture InColour(Picture p, const std::string& colour) {
+  static const std::vector<std::pair<std::string, uint32_t>> colours = {
+      {"red", 0xE8453C}, {"yellow", 0xF7C531}, {"blue", 0x3D8AE0}, {"green", 0x4CAF50}};
+  for (const auto& [name, value] : colours) {
+    if (name != colour) continue;
+    p.colour = value;
+    return Labelled(std::move(p), colour);
+  }
+  throw std::logic_error("no colour " + colour);
 }
 
 // ---- the drawn vocabulary

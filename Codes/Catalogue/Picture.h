@@ -42,7 +42,7 @@ struct Picture {
   std::string look;      // Shape: "" filled; "outline" or "shadow", the place where it fits
   int value = 0;         // Numeral, Token
   char sign = 0;         // Sign
-  uint32_t colour = 0;   // Colour
+  uint32_t colour = 0;   // Colour; Things and Shape: their colour when given (0: their own)
   std::string holder;    // Container
   std::string join;      // Card
   std::vector<Picture> parts;  // Card, Container
@@ -65,6 +65,9 @@ Picture Holding(const std::string& holder, Picture content);
 Picture TwoGroups(Picture a, Picture b);          // "4 and 4"
 Picture Sentence(const std::vector<Picture>& terms);  // "3 + 12", "10 + _ = 14"
 Picture Labelled(Picture p, const std::string& label);
+// A thing or shape in a named colour ("red", "yellow", "blue", "green"),
+// the name its label: "red bead".
+Picture InColour(Picture p, const std::string& colour);
 
 // ---- shorthands for the lesson files
 Picture Some(const std::string& thing);      // "apples": the things, not counted

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -397,6 +398,11 @@ TEST(Pictures, LessonWordsReadAsData) {
   EXPECT_EQ(catalogue::Describe(catalogue::Holding("plate", catalogue::Many(5, "strawberry"))),
             "plate of 5 strawberries");
   EXPECT_EQ(catalogue::Describe(catalogue::TwoGroups(catalogue::Dots(4), catalogue::Dots(4))), "4 and 4");
+  // A colour is data beside its name; a colour the volume does not paint is a slip.
+  const Picture red = catalogue::InColour(catalogue::One("bead"), "red");
+  EXPECT_EQ(catalogue::Describe(red), "red bead");
+  EXPECT_NE(red.colour, catalogue::InColour(catalogue::One("bead"), "blue").colour);
+  EXPECT_THROW(catalogue::InColour(catalogue::ShapeOf("circle"), "purple"), std::logic_error);
 }
 
 // Sentences whose terms are groups of things count them as numbers.

@@ -21,7 +21,7 @@ LessonSpec Lesson03() {
                 Words("gap after 5 (bottom row)"), Words("gap before 9 (top row)"), Words("gap before 9 (bottom row)"),
                 Words("gap at the end")})));
   l.Building(BuildingScreen(
-      {"A tray of number tiles 0 to 20, arrows and a frog.", "Make your own number line.",
+      {"A tray of number tiles 1 to 20, arrows and frogs.", "Make your own number line.",
        "Take tiles from the tray. Lay them in a line and let the frog hop."},
       Tanmi3({.btnCount = 26,
               ._limits = Concat<int>({Repeat(2, 4), Repeat(1, 16), {3, 3, 4, 4, 10, 20}}),

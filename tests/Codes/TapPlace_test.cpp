@@ -1,4 +1,4 @@
-// Tap-to-place on the generated movies: screens with every drag mechanic,
+// Tap-to-place on the generated movies: every screen with a drag mechanic,
 // opened by the shell's own steps and played twice, once by held drags and
 // once by taps (a tap on the piece, a tap on the place). Both ways give the
 // same verdict on every try, each the verdict the try must give, and leave the
@@ -75,20 +75,16 @@ struct Entry {
   std::string Where() const { return catalogue::LessonFolder(lesson) + "/" + screen->movie; }
 };
 
-// Up to `each` screens for every drag class, chosen in the volume's order
-// among those `wanted` accepts; a screen counts for all its drag classes.
-std::vector<Entry> Choose(size_t each, const std::function<bool(const Entry&)>& wanted, std::set<std::string>& covered) {
-  std::map<std::string, size_t> count;
+// The screens with a drag class that `wanted` accepts, in the volume's
+// order, and the drag classes they have.
+std::vector<Entry> DragScreens(const std::function<bool(const Entry&)>& wanted, std::set<std::string>& covered) {
   std::vector<Entry> out;
   for (const auto& l : catalogue::Lessons())
     for (const auto& s : l.screens) {
       const Entry e{l.lesson, &s};
       const std::set<std::string> classes = DragClasses(s);
       if (classes.empty() || !wanted(e)) continue;
-      bool useful = false;
-      for (const std::string& c : classes) useful = useful || count[c] < each;
-      if (!useful) continue;
-      for (const std::string& c : classes) ++count[c], covered.insert(c);
+      covered.insert(classes.begin(), classes.end());
       out.push_back(e);
     }
   return out;
@@ -148,7 +144,7 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 
 TEST(TapPlace, JudgedScreensGiveTheSameVerdictsByTapsAsByHeldDrags) {
   std::set<std::string> covered;
-  const std::vector<Entry> chosen = Choose(2, [](const Entry& e) {
+  const std::vector<Entry> chosen = DragScreens([](const Entry& e) {
     return e.screen->check.kind != Kind::Unwired && e.screen->check.kind != Kind::Nothing;
   }, covered);
   for (const char* c : {"Drag_Fill", "Drag_Fill2", "Drag_FillNum", "Drag_FillNumCopy", "Drag_Free_NoCopy",
@@ -170,12 +166,13 @@ TEST(TapPlace, JudgedScreensGiveTheSameVerdictsByTapsAsByHeldDrags) {
       if (runs[mode].empty()) failed.push_back(e.Where() + " by " + ModeName(mode) + ": " + why);
     }
     if (runs[DragMode::Hold].empty() || runs[DragMode::Tap].empty()) continue;
-    for (size_t i = 0; i < attempts.size(); ++i)
+    bool same = true;
+    for (size_t i = 0; i < attempts.size() && same; ++i)
       if (std::string d = FirstDifference(runs[DragMode::Hold][i], runs[DragMode::Tap][i]); !d.empty()) {
         failed.push_back(e.Where() + ", " + attempts[i].what + ": taps leave another screen\n    " + d);
-        break;
+        same = false;
       }
-    ++played;
+    if (same) ++played;
   }
   std::cout << "played " << played << " of " << chosen.size() << " judged drag screens both ways\n";
   std::string list;
@@ -221,7 +218,9 @@ std::vector<std::string> PlayFree(const Entry& e, DragMode mode, std::string& wh
     } else if (cls == "Drag_FillNumCopy") {
       // A copy onto a place, and a copy laid straight back on its tile.
       const auto& a = m.ArgsAs<Velunto::Games::Drag_FillNumCopy::Args>();
-      if (!s.Do(play::Gesture{true, a.btnName + "0", a._areaName + "0"}, why)) return {};
+      const bool placed = has(a._areaName + "0") ? s.Do(play::Gesture{true, a.btnName + "0", a._areaName + "0"}, why)
+                                                 : s.DragTo(a.btnName + "0", 640, 330, why);
+      if (!placed) return {};
       look();
       if (a.btnNums.size() > 1 && !s.Do(play::Gesture{true, a.btnName + "1", a.btnName + "1"}, why)) return {};
       look();
@@ -233,7 +232,7 @@ std::vector<std::string> PlayFree(const Entry& e, DragMode mode, std::string& wh
 
 TEST(TapPlace, PiecesFreeCopiedAndBuiltLieWhereHeldDragsPutThem) {
   std::set<std::string> covered;
-  const std::vector<Entry> chosen = Choose(2, [](const Entry& e) {
+  const std::vector<Entry> chosen = DragScreens([](const Entry& e) {
     const std::set<std::string> c = DragClasses(*e.screen);
     return c.count("Drag_Free_Copy_Tanmi3") || c.count("Drag_FillNumCopy") ||
            (c.count("Drag_Free_NoCopy") && e.screen->check.kind == Kind::Unwired);
@@ -241,6 +240,7 @@ TEST(TapPlace, PiecesFreeCopiedAndBuiltLieWhereHeldDragsPutThem) {
   for (const char* c : {"Drag_Free_Copy_Tanmi3", "Drag_Free_NoCopy", "Drag_FillNumCopy"})
     EXPECT_TRUE(covered.count(c)) << "no screen with " << c;
   std::vector<std::string> failed;
+  int compared = 0;
   for (const Entry& e : chosen) {
     std::string why;
     std::map<DragMode, std::vector<std::string>> runs;
@@ -254,12 +254,15 @@ TEST(TapPlace, PiecesFreeCopiedAndBuiltLieWhereHeldDragsPutThem) {
       failed.push_back(e.Where() + ": the two ways took different steps");
       continue;
     }
-    for (size_t i = 0; i < runs[DragMode::Hold].size(); ++i)
+    bool same = true;
+    for (size_t i = 0; i < runs[DragMode::Hold].size() && same; ++i)
       if (std::string d = FirstDifference(runs[DragMode::Hold][i], runs[DragMode::Tap][i]); !d.empty()) {
         failed.push_back(e.Where() + ", step " + std::to_string(i + 1) + ": taps leave another screen\n    " + d);
-        break;
+        same = false;
       }
+    if (same) ++compared;
   }
+  std::cout << "compared " << compared << " of " << chosen.size() << " screens with free, copied and built pieces\n";
   std::string list;
   for (const std::string& f : failed) list += "\n  " + f;
   EXPECT_TRUE(failed.empty()) << failed.size() << " screens:" << list;

@@ -19,16 +19,16 @@ LessonSpec Lesson05() {
                  {Words("button: cats and fish"), Words("button: cars and drivers"), Words("button: bees and flowers"),
                   Words("cats matched to fish"), Words("cars matched to drivers"), Words("bees matched to flowers")},
                  {}));
-  l.Building(BuildingScreen({"A tray of cubes in two colours.", "Make two towers and compare them.",
-                             "Build two towers. Which one is taller? Which has more cubes?"},
-                            Tanmi3({.btnCount = 18,
-                                    ._limits = Concat<int>({Repeat(7, 9), Repeat(4, 6), {1, 1, 4}}),
-                                    ._scales = {5, 1},
-                                    .rotateTri = 15,
-                                    ._isSetTop = true}),
-                            Concat<Picture>({Repeat(InColour(One("cube"), "red"), 9),
-                                             Repeat(InColour(One("cube"), "blue"), 6),
-                                             {One("teddy"), One("doll"), One("cube")}})));
+  l.Building(
+      BuildingScreen({"A tray of cubes in two colours.", "Make two towers and compare them.",
+                      "Build two towers. Which one is taller? Which has more cubes?"},
+                     Tanmi3({.btnCount = 18,
+                             ._limits = Concat<int>({Repeat(7, 9), Repeat(4, 6), {1, 1, 4}}),
+                             ._scales = {5, 1},
+                             .rotateTri = 15,
+                             ._isSetTop = true}),
+                     Concat<Picture>({Repeat(InColour(One("cube"), "red"), 9), Repeat(InColour(One("cube"), "blue"), 6),
+                                      Coloured(One("cube"), {"red", "blue", "red"})})));
   l.Game(Screen("switching", {Switch({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {2, 1}})}, Single(),
                 {"Two plates: 7 strawberries and 5 strawberries.", "Tick the plate with more.",
                  "Which plate has more strawberries? Tick it."},

@@ -328,26 +328,43 @@ std::string ColourButton(MovieBuilder& b, const std::string& kind, double side, 
 
 namespace {
 rt::Graphics Crayon(double side, uint32_t colour) {
-  // A crayon lying across the square (0, 0) .. (side, side), tip to the lower left.
+  // A chunky crayon lying across the square (0, 0) .. (side, side), its
+  // coloured point at the lower left (0.08, 0.92), a paper wrapper round
+  // its middle. Points are taken along its length (u) and across it (v).
   rt::Graphics g;
-  const double s = side;
-  g.LineStyle(3, Palette::kInk, 0.4);
-  g.BeginFill(colour);
-  const double body[] = {0.30 * s, 0.70 * s, 0.80 * s, 0.20 * s, 0.95 * s, 0.35 * s, 0.45 * s, 0.85 * s};
-  g.MoveTo(body[0], body[1]);
-  for (int i = 1; i < 4; ++i) g.LineTo(body[2 * i], body[2 * i + 1]);
-  g.LineTo(body[0], body[1]);
-  g.EndFill();
-  g.BeginFill(0xF3D9B1);
-  g.MoveTo(0.30 * s, 0.70 * s);
-  g.LineTo(0.45 * s, 0.85 * s);
-  g.LineTo(0.08 * s, 0.92 * s);
-  g.LineTo(0.30 * s, 0.70 * s);
-  g.EndFill();
+  const double s = side, k = std::sqrt(0.5);
+  auto at = [&](double u, double v, double* out) {
+    out[0] = (0.08 + (u + v) * k) * s;
+    out[1] = (0.92 + (v - u) * k) * s;
+  };
+  auto quad = [&](double u0, double u1, double w0, double w1, uint32_t c, double alpha) {
+    double p[8];
+    at(u0, -w0, p);
+    at(u1, -w1, p + 2);
+    at(u1, w1, p + 4);
+    at(u0, w0, p + 6);
+    Shapes::Polygon(g, p, 4, c, alpha);
+  };
+  const double w = 0.13;
+  const uint32_t dark = ((colour >> 1) & 0x7F7F7F);
+  quad(0.0, 0.1, 0.0, 0.05, colour, 1);       // the point
+  quad(0.1, 0.26, 0.05, w, 0xF3D9B1, 1);      // the sharpened wood
+  quad(0.26, 1.02, w, w, colour, 1);          // the body
+  quad(0.4, 0.8, w, w, Palette::kWhite, 0.6);  // the wrapper
+  quad(0.44, 0.47, w, w, colour, 0.8);
+  quad(0.73, 0.76, w, w, colour, 0.8);
+  quad(0.98, 1.02, w, w, dark, 0.5);          // the end
+  g.LineStyle(std::max(1.5, s * 0.02), Palette::kInk, 0.35);
+  double p[10];
+  at(0.0, 0.0, p);
+  at(0.26, -w, p + 2);
+  at(1.02, -w, p + 4);
+  at(1.02, w, p + 6);
+  at(0.26, w, p + 8);
+  g.MoveTo(p[0], p[1]);
+  for (int i = 1; i < 5; ++i) g.LineTo(p[2 * i], p[2 * i + 1]);
+  g.LineTo(p[0], p[1]);
   g.NoLine();
-  g.BeginFill(colour);
-  g.DrawCircle(0.12 * s, 0.88 * s, 0.05 * s);
-  g.EndFill();
   return g;
 }
 }  // namespace

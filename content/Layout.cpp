@@ -9,7 +9,8 @@ namespace {
 
 constexpr double kButton = 100, kEdge = 24;  // the standard buttons (see Buttons::PlaceOf)
 
-double GapFor(double size) { return size >= 100 ? 22 : 14; }
+// Tiles and pieces in a tray stand closer, so that a row of them fits.
+double GapFor(const Group& g, double size) { return size >= 100 && g.zone != Zone::Tray ? 22 : 14; }
 
 struct Grid {
   int cols = 1, rows = 0;
@@ -24,8 +25,14 @@ Grid GridOf(const Group& g, double size, double width) {
   const double side = g.fixed ? g.most : std::min(size, g.most);
   grid.itemW = side * g.wide + 2 * g.pad;
   grid.itemH = side * g.tall + 2 * g.pad;
-  grid.gap = GapFor(side);
+  grid.gap = GapFor(g, side);
   if (g.count <= 0) return grid;
+  if (g.stretch) {
+    grid.cols = std::max(1, std::min(g.perRow, g.count));
+    grid.itemW = (width - (grid.cols - 1) * grid.gap) / grid.cols;
+    grid.rows = (g.count + grid.cols - 1) / grid.cols;
+    return grid;
+  }
   const int fit = std::max(1, static_cast<int>(std::floor((width + grid.gap) / (grid.itemW + grid.gap))));
   grid.rows = (g.count + fit - 1) / fit;
   grid.cols = (g.count + grid.rows - 1) / grid.rows;

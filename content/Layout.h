@@ -39,6 +39,8 @@ struct Group {
   double pad = 0;              // pixels added to each side of the item (a place around a tile)
   bool fixed = false;          // keeps `most` as its side whatever the others get
   int column = 0;              // Palette: the column, from the left
+  bool stretch = false;        // `perRow` items a row sharing the band's width (sentences of places)
+  int perRow = 1;
 };
 
 struct Plan {

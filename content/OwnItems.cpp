@@ -53,7 +53,8 @@ struct Look {
   bool lineUp = false;      // two of a thing lined up at one end
   bool grows = false;
   bool money = false;       // coins of `coins` paid for the first thing at `price`
-  int price = -1;
+  int price = -1;           // without money: a price tag showing it
+  std::vector<int> change;  // a coin and the coins it is worth ("a ten coin is two fives": 10, 5, 5)
   std::vector<int> coins;
 
   const std::string& Thing(size_t group) const {
@@ -157,6 +158,18 @@ Look LookOf(const std::string& all) {
     l.things.resize(std::min<size_t>(l.things.size(), 1));
     return l;
   }
+  // "A ten coin is the same as two fives": one coin, and as many of a
+  // smaller one that are worth as much.
+  if (Has(all, "coin") && Has(words, "same as") && n.size() >= 2 && n[1] > 0 && n[0] % n[1] == 0) {
+    l.change = {n[0]};
+    for (int k = 0; k < n[1]; ++k) l.change.push_back(n[0] / n[1]);
+    return l;
+  }
+  // "The price card says seven": a price tag.
+  if (Has(all, "price") && n.size() == 1) {
+    l.price = n[0];
+    return l;
+  }
   l.taking = Has(words, "take") || Has(words, " - ") || (Has(words, "left") && !Has(words, "left over")) ||
              Has(words, "eat") || Has(words, "sold") || Has(words, "away");
   l.takeAway = l.taking;
@@ -231,8 +244,9 @@ bool IsWords(const catalogue::ItemSpec& item) {
 // Things, holders, shapes, numerals and coins are the drawn vocabulary's
 // (content/Vocabulary): a thing is one drawing for the whole movie, placed
 // scaled wherever it is counted or moved; numerals and coins are catalogue
-// pictures placed by AddPicture into clips of their own. Only the panel, the
-// marks that point things out and the clock are drawn here.
+// pictures placed by AddPicture into clips of their own; ten-frames and
+// clocks are the vocabulary's too. Only the panel and the marks that point
+// things out are drawn here.
 
 rt::Graphics Panel(double w, double h) {
   rt::Graphics g;
@@ -436,19 +450,7 @@ class Picture {
   void Behind(const Look& l, const Layout& d, int from, int to) {
     rt::Graphics g;
     if (!l.holder.empty()) vocab::DrawHolder(g, l.holder, d.holder);
-    for (const vocab::Box& f : d.frames) {
-      g.LineStyle(3, 0x9AA6B2);
-      g.BeginFill(Palette::kWhite, 0.7);
-      g.DrawRoundRect(f.x, f.y, f.w, f.h, f.h * 0.08);
-      g.EndFill();
-      for (int c = 1; c < 5; ++c) {
-        g.MoveTo(f.x + f.w * c / 5, f.y);
-        g.LineTo(f.x + f.w * c / 5, f.y + f.h);
-      }
-      g.MoveTo(f.x, f.y + f.h / 2);
-      g.LineTo(f.x + f.w, f.y + f.h / 2);
-      g.NoLine();
-    }
+    for (const vocab::Box& f : d.frames) vocab::DrawFrame(g, f);
     for (size_t i = 0; i < d.boxes.size() && (d.boxes.size() > 1 || l.pairs); ++i) {
       const vocab::Box& x = d.boxes[i];
       g.NoLine();
@@ -463,6 +465,32 @@ class Picture {
   // done: joined, taken away, matched.
   void Still(const Look& l, int from, int to, bool after = false) {
     if (l.money) return Money(l, from, to, -1);
+    if (!l.change.empty()) {
+      // The coin above, "=", and below it the coins it is worth joined by "+".
+      const size_t n = l.change.size() - 1;
+      const double small = std::min((w_ - 40) / (n + 0.6 * (n - 1)), (h_ - 60) * 0.3);
+      const double big = std::min(w_ - 40, (h_ - 60) * 0.45), sign = small * 0.8;
+      double y = 20;
+      Put(PictureClip(b_, catalogue::Coin(l.change[0]), big, big), (w_ - big) / 2, y, from, to);
+      y += big;
+      Put(PictureClip(b_, catalogue::SignOf('='), sign, sign), (w_ - sign) / 2, y, from, to);
+      y += sign;
+      double x = (w_ - (n * small + (n - 1) * sign)) / 2;
+      for (size_t k = 1; k <= n; ++k) {
+        if (k > 1) {
+          Put(PictureClip(b_, catalogue::SignOf('+'), sign, sign), x, y + (small - sign) / 2, from, to);
+          x += sign;
+        }
+        Put(PictureClip(b_, catalogue::Coin(l.change[k]), small, small), x, y, from, to);
+        x += small;
+      }
+      return;
+    }
+    if (l.price >= 0) {
+      const double tw = std::min(w_ - 40, (h_ - 40) * 1.6), th = tw / 1.6;
+      Put(PictureClip(b_, catalogue::Numeral(l.price, "price"), tw, th), (w_ - tw) / 2, (h_ - th) / 2, from, to);
+      return;
+    }
     if (l.lineUp) return LineUp(l, from, to, after ? 1 : 0);
     if (l.grows) return Grow(l, from, to, after ? 1 : 0);
     if (l.groups.empty()) {
@@ -578,10 +606,11 @@ class Picture {
     g.MoveTo(lineX, 30);
     g.LineTo(lineX, h_ - 30);
     Put(Drawing(std::move(g)), 0, 0, from, to);
-    // The vocabulary draws a pencil from corner to corner; turned level, its
-    // point lies 60 from its middle at 100.
-    const bool diagonal = l.Thing(0) == "pencil" || l.Thing(0) == "pen";
-    const double turn = diagonal ? 45 : 0, reach = diagonal ? 0.6 : 0.5;
+    // The vocabulary draws a pencil from corner to corner and a pen standing
+    // up; turned level, a pencil's point lies 60 from its middle at 100, a
+    // pen's 48.
+    const bool diagonal = l.Thing(0) == "pencil", upright = l.Thing(0) == "pen";
+    const double turn = diagonal ? 45 : upright ? 90 : 0, reach = diagonal ? 0.6 : upright ? 0.48 : 0.5;
     const double sides[2] = {std::min(300.0, (w_ - 160) / (2 * reach)), std::min(200.0, (w_ - 160) / (3 * reach))};
     for (int k = 0; k < 2; ++k) {
       const double y = h_ * (k ? 0.64 : 0.3), half = sides[k] * reach;
@@ -675,6 +704,38 @@ class Picture {
     for (int g : l.groups) n += g;
     return n > 12 ? 2 : 3;
   }
+  // The town of shapes on frames from..to; with `shape`, the rest pale and
+  // the parts of that shape lit, each swelling and settling twice.
+  void Town(const std::string& shape, int from, int to) {
+    const std::vector<vocab::ShapePart> parts = vocab::ShapeTown({30, 24, w_ - 60, h_ - 60});
+    rt::Graphics g;
+    g.NoLine();
+    g.BeginFill(Palette::kGrass);
+    g.DrawRoundRect(20, h_ - 40, w_ - 40, 18, 9);
+    g.EndFill();
+    for (const vocab::ShapePart& part : parts) vocab::DrawShapePart(g, part);
+    if (!shape.empty()) {
+      g.NoLine();
+      g.BeginFill(Palette::kWhite, 0.62);
+      g.DrawRoundRect(0, 0, w_, h_, 28);
+      g.EndFill();
+    }
+    Put(Drawing(std::move(g)), 0, 0, from, to);
+    if (shape.empty()) return;
+    for (const vocab::ShapePart& part : parts) {
+      if (part.shape != shape) continue;
+      const double cx = part.box.x + part.box.w / 2, cy = part.box.y + part.box.h / 2;
+      const double grow = std::max(6.0, std::min(part.box.w, part.box.h) * 0.18);
+      vocab::ShapePart glow = part;
+      glow.box = {part.box.x - grow, part.box.y - grow, part.box.w + 2 * grow, part.box.h + 2 * grow};
+      rt::Graphics lit;
+      vocab::DrawShapePart(lit, glow, Palette::kGold, -cx, -cy);
+      vocab::DrawShapePart(lit, part, 0, -cx, -cy);
+      rt::Placement& p = Put(Drawing(std::move(lit)), cx, cy, from, to);
+      for (int k = 1; k <= 4 && from + 6 * k <= to; ++k) M::Key(p, from + 6 * k, M::At(cx, cy, k % 2 ? 1.18 : 1));
+    }
+  }
+
   static int Length(const Look& l) {
     if (l.money || l.lineUp || l.grows) return 30;
     if (l.groups.empty()) return 24;
@@ -767,27 +828,6 @@ std::map<std::string, Plan> Plans(const catalogue::OwnTable& t, const catalogue:
 
 // ---- one clip
 
-void AddClock(rt::Graphics& g, double cx, double cy, double r, int hour) {
-  g.LineStyle(6, Palette::kInk);
-  g.BeginFill(Palette::kWhite);
-  g.DrawCircle(cx, cy, r);
-  g.EndFill();
-  g.NoLine();
-  for (int k = 0; k < 12; ++k) {
-    double a = k * M_PI / 6;
-    g.BeginFill(Palette::kInk);
-    g.DrawCircle(cx + std::sin(a) * r * 0.82, cy - std::cos(a) * r * 0.82, k % 3 ? 3 : 6);
-    g.EndFill();
-  }
-  double a = (hour % 12) * M_PI / 6;
-  g.LineStyle(10, Palette::kRed);
-  g.MoveTo(cx, cy);
-  g.LineTo(cx + std::sin(a) * r * 0.5, cy - std::cos(a) * r * 0.5);
-  g.LineStyle(6, Palette::kBlue);
-  g.MoveTo(cx, cy);
-  g.LineTo(cx, cy - r * 0.75);
-}
-
 void AddTarget(M& b, const catalogue::ScreenSpec& screen, const catalogue::ItemSpec& item, const Plan& plan,
                const std::string& kind, double w, double h) {
   const std::string& words = item.shows;
@@ -827,7 +867,9 @@ void AddTarget(M& b, const catalogue::ScreenSpec& screen, const catalogue::ItemS
     Fill(l, clip);
     return l;
   };
-  auto blank = [](const Look& l) { return l.groups.empty() && l.shape.empty() && !l.money && !l.lineUp && !l.grows; };
+  auto blank = [](const Look& l) {
+    return l.groups.empty() && l.shape.empty() && !l.money && !l.lineUp && !l.grows && l.change.empty() && l.price < 0;
+  };
   Look own = clip;
   // A picture that its words do not count is counted by the click that shows it.
   if (blank(own) && !plan.showWords.empty()) own = look(words + ". " + plan.showWords);
@@ -843,6 +885,10 @@ void AddTarget(M& b, const catalogue::ScreenSpec& screen, const catalogue::ItemS
   for (const std::string& w : plan.labelWords) segments.push_back(look(w));
   int frames = stills;
   for (const Look& l : segments) frames += Picture::Length(l);
+  // Shapes to find in a picture (a town made of shapes): every frame shows
+  // the town, and each labelled segment points out the parts of its shape.
+  const bool town = !plan.labels.empty() && Has(screen.shows, "made of shapes") &&
+                    std::all_of(segments.begin(), segments.end(), [](const Look& l) { return !l.shape.empty(); });
 
   b.AddClip(kind, frames);
   b.AddShape(panel, Panel(w, h));
@@ -853,11 +899,15 @@ void AddTarget(M& b, const catalogue::ScreenSpec& screen, const catalogue::ItemS
   // frame before showed.
   int before = -1;
   for (int f = 1; f <= stills; ++f) {
+    if (town) {
+      pic.Town("", f, f);
+      continue;
+    }
     if (plan.paged) {
       int hour = f - 1 < static_cast<int>(hours.size()) ? hours[static_cast<size_t>(f - 1)] : 3 * f;
       if (Has(words, "clock")) {
         rt::Graphics g;
-        AddClock(g, w / 2, h / 2, std::min(w, h) * 0.36, hour);
+        vocab::DrawClock(g, hour, w / 2, h / 2, std::min(w, h) * 0.8);
         pic.Put(pic.Drawing(std::move(g)), 0, 0, f, f);
       } else {
         Look page = clip;
@@ -872,7 +922,7 @@ void AddTarget(M& b, const catalogue::ScreenSpec& screen, const catalogue::ItemS
     if (plan.toggled) {
       if (phases.size() > 1) pic.Still(look(phases[static_cast<size_t>(f - 1)]), f, f, f == 2);
       else pic.Still(own, f, f, f == 2);
-    } else if (sel != plan.selected.end() && (f > 1 || phases.size() > 1)) {
+    } else if (sel != plan.selected.end() && (f > 1 || phases.size() > 1 || Has(words, "price"))) {
       // The frame a click selects shows what that click names, or the
       // stage of the picture's words with the frame's number.
       std::string selWords = sel->second;
@@ -958,7 +1008,9 @@ void AddTarget(M& b, const catalogue::ScreenSpec& screen, const catalogue::ItemS
     bool labelled = !(plan.playFrom && s == 0);
     if (labelled) k.labels[plan.labels[label++]] = at;
     int len = Picture::Length(segments[s]);
-    if (!plan.labels.empty()) {
+    if (town) {
+      pic.Town(segments[s].shape, at, at + len - 1);
+    } else if (!plan.labels.empty()) {
       // Building up: what the segments before it showed stays in place.
       for (size_t j = 0; j < built.size(); ++j) {
         Part part = PartOf(built[j], j);

@@ -85,6 +85,7 @@ struct Screen {
   std::vector<std::string> own;  // the screen's own items: listed, but looked up by no mechanic
   std::map<std::string, std::string> shows;
   std::map<std::string, const catalogue::ItemSpec*> specs;
+  int sentences = 1;  // number places that write sentences go this many sentences a row (0: in a grid)
 
   std::string Shows(const std::string& name, int mechanic) const {
     auto it = shows.find(name);
@@ -112,7 +113,7 @@ struct Screen {
 // Every item the mechanics look up, grouped, each name once (the first
 // mechanic that names it decides its role).
 Screen Collect(const catalogue::ScreenSpec& spec) {
-  Screen s{spec, {}, {}, {}, {}};
+  Screen s{spec, {}, {}, {}, {}, 1};
   for (const catalogue::ItemSpec& item : spec.items) {
     s.shows[item.name] = item.shows;
     s.specs[item.name] = &item;
@@ -153,6 +154,7 @@ bool Counted(const catalogue::Picture& p) {
   using K = catalogue::Picture::Kind;
   switch (p.kind) {
     case K::Things: return p.count > 0 && p.numbered;  // "birds", "fish": not counted out
+    case K::Numeral: return catalogue::FindThing(p.label) != nullptr;  // a thing with its price
     case K::Card:
     case K::Token:
     case K::Container:
@@ -170,6 +172,42 @@ bool AnyBeside(const Screen& s, const ItemGroup& g) {
 bool AnyDrawn(const Screen& s, const ItemGroup& g) {
   return std::any_of(g.items.begin(), g.items.end(),
                      [&](const RoleOfItem& r) { return art::Drawn(s.PictureOf(r.name, g.mechanic)); });
+}
+
+// The sentences that a group of number places writes, each in a row of its
+// own: an adding sentence is two or more places with things to count ended
+// by a place for what they make together ("12 books", "3 books", "all"),
+// drawn with + and = between them; a comparison is two places with things
+// to count and a place for the sign between them. Empty when the places do
+// not read so.
+struct Run {
+  size_t begin = 0, end = 0;  // the items [begin, end)
+  std::vector<char> signs;    // the sign drawn after each item but the last (0: none)
+};
+bool IsSignPlace(const catalogue::Picture& p) { return p.kind == catalogue::Picture::Kind::Sign && p.sign == 0; }
+std::vector<Run> Sentences(const Screen& s, const ItemGroup& g) {
+  if (!s.sentences || g.role != ItemRole::Area || g.items.empty() || g.items.front().holds > 1) return {};
+  for (const ItemGroup& o : s.groups)
+    if (o.mechanic == g.mechanic && o.role == ItemRole::Piece && !o.items.front().txt) return {};
+  const size_t n = g.items.size();
+  auto pic = [&](size_t i) { return s.PictureOf(g.items[i].name, g.mechanic); };
+  auto counted = [&](size_t i) { return i < n && g.items[i].txt && Counted(pic(i)); };
+  std::vector<Run> runs;
+  for (size_t i = 0; i < n;) {
+    if (counted(i) && i + 2 < n && g.items[i + 1].txt && IsSignPlace(pic(i + 1)) && counted(i + 2)) {
+      runs.push_back({i, i + 3, {0, 0}});
+      i += 3;
+      continue;
+    }
+    size_t end = i;
+    while (counted(end)) ++end;
+    if (end - i < 2 || end >= n || !g.items[end].txt || IsSignPlace(pic(end))) return {};
+    Run run{i, end + 1, std::vector<char>(end - i, '+')};
+    run.signs.back() = '=';
+    runs.push_back(run);
+    i = end + 1;
+  }
+  return runs;
 }
 
 // The share of a counting place's height that its mark takes.
@@ -207,6 +245,10 @@ std::optional<layout::Group> LayoutOf(const Screen& s, const ItemGroup& g, Besid
         return layout::Group{.zone = Zone::Work, .count = n, .most = 100, .wide = 3.1,
                              .tall = rows * 1.05 + (AnyDrawn(s, g) ? kMarkTall : 0), .fixed = true};
       }
+      // Sentences of places, one a row, each picture beside its place.
+      if (const std::vector<Run> runs = Sentences(s, g); !runs.empty())
+        return layout::Group{.zone = Zone::Work, .count = static_cast<int>(runs.size()), .most = 110, .pad = 6,
+                             .stretch = true, .perRow = s.sentences};
       const bool cardPieces = [&] {
         for (const ItemGroup& o : s.groups)
           if (o.mechanic == g.mechanic && o.role == ItemRole::Piece) return !o.items.front().txt;
@@ -274,7 +316,113 @@ std::vector<uint32_t> Paints(int frames) {
   return out;
 }
 
+// How many items of the mechanics a child can touch on the screen; above
+// kCrowded the screen is crowded, and its items may go down to 64 pixels.
+constexpr int kCrowded = 24;
+int Touchable(const Screen& s) {
+  int n = 0;
+  for (const ItemGroup& g : s.groups)
+    for (const RoleOfItem& r : g.items)
+      n += g.role != ItemRole::Host && g.role != ItemRole::TrayPart &&
+           (g.role != ItemRole::BoardPart || r.name == "mcBoard");
+  return n;
+}
+
+// How many things a picture beside a place counts out, for its width.
+int Units(const catalogue::Picture& p) {
+  using K = catalogue::Picture::Kind;
+  if (p.kind == K::Container && !p.parts.empty()) return Units(p.parts[0]) + 1;  // the holder's rim
+  return p.kind == K::Things ? std::max(1, p.count) : p.kind == K::Numeral ? 2 : 1;
+}
+
+// How a sentence fills its box: the places as tall as the box, and the
+// largest cell for the things of its pictures with which the row fits
+// (none under 12).
+struct SentenceFit {
+  double side = 0, sign = 0, gap = 8, apart = 0, fixed = 0, cell = 0;
+  int rows = 1;
+  std::vector<std::optional<catalogue::Picture>> pics;  // by item, none for the places without
+  std::vector<Box> sizes;                               // by item, each picture's box (empty without)
+  double smallest = 0;  // the side of the smallest thing the pictures count
+};
+SentenceFit FitSentence(const Screen& s, const ItemGroup& g, const Run& run, const Box& box) {
+  SentenceFit f;
+  // A place for a sign stands a little apart from the groups it compares.
+  f.side = box.h, f.sign = f.side * 0.55, f.apart = f.side * 0.2;
+  for (size_t i = run.begin; i < run.end; ++i) {
+    const catalogue::Picture pic = s.PictureOf(g.items[i].name, g.mechanic);
+    f.pics.push_back(Counted(pic) ? std::optional(pic) : std::nullopt);
+    f.fixed += f.side + (f.pics.back() ? f.gap : 0) + (i + 1 < run.end ? f.gap : 0) + (IsSignPlace(pic) ? 2 * f.apart : 0);
+    if (i + 1 < run.end && run.signs[i - run.begin]) f.fixed += f.sign + f.gap;
+  }
+  for (double c = f.side; c >= 12 && f.cell == 0; c -= 1) {
+    const int fit = std::max(1, static_cast<int>(std::floor(f.side / c)));
+    double width = 0;
+    for (const auto& pic : f.pics)
+      if (pic) width += std::ceil(static_cast<double>(Units(*pic)) / fit) * c;
+    if (width <= box.w - f.fixed) f.cell = c, f.rows = fit;
+  }
+  // Each picture in as few rows as its columns need.
+  const double cell = std::max(12.0, f.cell);
+  f.smallest = f.side;
+  for (const auto& pic : f.pics) {
+    const double n = pic ? Units(*pic) : 0, cols = std::ceil(n / f.rows);
+    f.sizes.push_back(pic ? Box{0, 0, cols * cell, std::ceil(n / cols) * cell} : Box{});
+    if (!pic) continue;
+    // Things in a holder lie in about two thirds of its box.
+    const bool held = pic->kind == catalogue::Picture::Kind::Container && !pic->parts.empty();
+    const catalogue::Picture& things = held ? pic->parts[0] : *pic;
+    const double inner = held ? 0.66 : 1;
+    if (things.kind == catalogue::Picture::Kind::Things)
+      for (const vocab::Cell& c :
+           vocab::CountCells(things.count, things.arrangement, {0, 0, f.sizes.back().w * inner, f.sizes.back().h * inner}))
+        f.smallest = std::min(f.smallest, c.side);
+  }
+  return f;
+}
+
+// A sentence in each box: "[12 books][ ] + [3 books][ ] = [ ]"; the things
+// of all pictures in a row share one size.
+void DrawSentences(Placer& p, const Screen& s, const ItemGroup& g, const std::vector<Run>& runs,
+                   const std::vector<Box>& boxes) {
+  MovieBuilder& b = p.b;
+  for (size_t r = 0; r < runs.size() && r < boxes.size(); ++r) {
+    const Run& run = runs[r];
+    const Box& box = boxes[r];
+    const SentenceFit f = FitSentence(s, g, run, box);
+    const double side = f.side, sign = f.sign, gap = f.gap, apart = f.apart, fixed = f.fixed;
+    const auto& pics = f.pics;
+    const std::vector<Box>& sizes = f.sizes;
+    double used = fixed;
+    for (const Box& size : sizes) used += size.w;
+    double x = box.x + std::max(0.0, (box.w - used) / 2);
+    for (size_t i = run.begin; i < run.end; ++i) {
+      const size_t k = i - run.begin;
+      const std::string kind = KindName(g.items[i].name);
+      if (pics[k]) {
+        p.At(art::PictureClip(b, kind + "_picture", sizes[k].w, sizes[k].h, *pics[k]), "", x,
+             box.y + (side - sizes[k].h) / 2)
+            .mouseEnabled = false;
+        x += sizes[k].w + gap;
+      }
+      const bool signPlace = IsSignPlace(s.PictureOf(g.items[i].name, g.mechanic));
+      if (signPlace) x += apart;
+      p.At(art::NumberPlace(b), g.items[i].name, x + side / 2, box.Cy(), side / art::kTileSide);
+      x += side + gap + (signPlace ? apart : 0);
+      if (i + 1 < run.end && run.signs[k]) {
+        const std::string text(1, run.signs[k]);
+        const std::string signKind =
+            std::string("SentenceSign_") + (text == "+" ? "plus" : "equals") + std::to_string(static_cast<int>(side));
+        if (!b.Has(signKind)) b.AddText(signKind, text, M::Bold(side * 0.5, Palette::kInk), sign, side * 0.7);
+        p.At(signKind, "", x, box.y + side * 0.15).mouseEnabled = false;
+        x += sign + gap;
+      }
+    }
+  }
+}
+
 void DrawGroup(Placer& p, const Screen& s, const ItemGroup& g, const std::vector<Box>& boxes) {
+  if (const std::vector<Run> runs = Sentences(s, g); !runs.empty()) return DrawSentences(p, s, g, runs, boxes);
   MovieBuilder& b = p.b;
   for (size_t i = 0; i < g.items.size() && i < boxes.size(); ++i) {
     const RoleOfItem& r = g.items[i];
@@ -458,13 +606,49 @@ void DrawBuilding(Placer& p, const Screen& s) {
         }
 }
 
+// Coins of the screen's own laid out in piles, each paying for one thing:
+// the groups of the screen's own rule ("tokens" and their "sum"), and the
+// thing whose price place asks for that sum.
+struct Pile {
+  std::vector<std::string> coins;
+  std::string thing;  // "" when no place names the price
+  int sum = 0;
+};
+std::vector<Pile> PilesOf(const Screen& s) {
+  std::vector<Pile> piles;
+  const catalogue::CheckRule& rule = s.spec.check;
+  if (rule.kind != catalogue::CheckRule::Kind::Own || !rule.params.is_object() || !rule.params.contains("groups"))
+    return piles;
+  for (const catalogue::Value& group : rule.params["groups"]) {
+    if (!group.is_object() || !group.contains("tokens") || !group.contains("sum")) return {};
+    Pile pile;
+    pile.sum = group["sum"].get<int>();
+    for (const catalogue::Value& t : group["tokens"]) {
+      const std::string name = "mc" + std::to_string(t.get<int>());
+      if (std::find(s.own.begin(), s.own.end(), name) == s.own.end()) return {};
+      pile.coins.push_back(name);
+    }
+    for (const ItemGroup& g : s.groups)
+      for (const RoleOfItem& r : g.items) {
+        const catalogue::Picture pic = s.PictureOf(r.name, g.mechanic);
+        if (pile.thing.empty() && r.txt && g.role == ItemRole::Area && pic.kind == catalogue::Picture::Kind::Numeral &&
+            pic.value == pile.sum && catalogue::FindThing(pic.label))
+          pile.thing = catalogue::FindThing(pic.label)->name;
+      }
+    piles.push_back(pile);
+  }
+  return piles;
+}
+
 // The screen's own items: by default a two-frame card for each, in the
 // boxes the layout gives them (a button or a clip the screen's own code
 // drives).
-void AddOwnItems(Placer& p, const Screen& s, const std::vector<Box>& boxes) {
-  for (size_t i = 0; i < s.own.size() && i < boxes.size(); ++i) {
+void AddOwnItems(Placer& p, const Screen& s, const std::map<std::string, Box>& boxes) {
+  for (size_t i = 0; i < s.own.size(); ++i) {
     const std::string& name = s.own[i];
-    const Box& box = boxes[i];
+    auto at = boxes.find(name);
+    if (at == boxes.end()) continue;
+    const Box& box = at->second;
     if (name == "btnRotate") {
       p.At(art::ToolButton(p.b, KindName(name), "rotate"), name, box.Cx(), box.Cy());
       continue;
@@ -504,7 +688,7 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
   b.AddShape("ScreenBackground", Shapes::Calm(kW, kH, look.tint));
   b.Place(top, "ScreenBackground", "", M::At(0, 0));
 
-  const Screen s = Collect(screen);
+  Screen s = Collect(screen);
   const bool items = !s.groups.empty() || !s.own.empty();
   // The picture of the screen's kind stands in for the task only on a screen
   // without items; elsewhere the items pose it.
@@ -541,18 +725,30 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
     std::vector<std::string> own;
     layout::Group ownGroup{.zone = Zone::Work, .count = 0, .most = 140, .wide = 1.25};
     layout::Group sideOwn{.zone = Zone::Side, .count = 0};
-    for (const std::string& name : s.own) (name == "btnRotate" ? sideOwn : ownGroup).count += 1;
+    // Coins in piles: a row each, the thing they pay for at its start.
+    const std::vector<Pile> piles = PilesOf(s);
+    std::set<std::string> piled;
+    for (const Pile& pile : piles) piled.insert(pile.coins.begin(), pile.coins.end());
+    // btnRotate, and beside piles the few other own items (a pencil to pick
+    // coins with), take side slots.
+    auto onSide = [&](const std::string& name) { return name == "btnRotate" || !piles.empty(); };
+    for (const std::string& name : s.own)
+      if (!piled.count(name)) (onSide(name) ? sideOwn : ownGroup).count += 1;
 
     struct Entry {
       int order;
       layout::Group group;
-      int item;  // index into drawn, -1 own, -2 own side, -3 room
+      int item;  // index into drawn, -1 own, -2 own side, -3 room, -4 - k pile k
     };
     auto entriesWith = [&](Beside beside) {
       std::vector<Entry> entries;
       for (size_t i = 0; i < drawn.size(); ++i)
         if (auto g = LayoutOf(s, drawn[i], beside)) entries.push_back({BandOrder(*g, drawn[i].role), *g, static_cast<int>(i)});
       if (ownGroup.count) entries.push_back({1, ownGroup, -1});
+      for (size_t k = 0; k < piles.size(); ++k)
+        entries.push_back({1, layout::Group{.zone = Zone::Work, .count = static_cast<int>(piles[k].coins.size()) + 1,
+                                            .most = 130},
+                           -4 - static_cast<int>(k)});
       if (sideOwn.count) entries.push_back({6, sideOwn, -2});
       if (room) entries.push_back({3, layout::Group{.zone = Zone::Free, .count = 1}, -3});
       std::stable_sort(entries.begin(), entries.end(),
@@ -571,9 +767,34 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
     std::vector<Entry> entries;
     layout::Plan plan;
     {
-      const layout::Plan bare = arrange(entriesWith({}));
-      // Items of 100 are large enough for a finger; below that, no smaller than without.
-      const double keep = bare.fits ? std::min(bare.size, 100.0) : 0;
+      // Sentences one a row, else two a row, unless that makes the items
+      // smaller than the grid of places does; on a crowded screen rows of 64
+      // will do.
+      s.sentences = 0;
+      const layout::Plan grid = arrange(entriesWith({}));
+      layout::Plan bare = grid;
+      for (int perRow : {1, 2}) {
+        s.sentences = perRow;
+        const std::vector<Entry> tried = entriesWith({});
+        bare = arrange(tried);
+        // Every sentence fits its box with things a child can count.
+        bool countable = bare.fits;
+        for (size_t k = 0; k < tried.size() && countable; ++k) {
+          if (tried[k].item < 0) continue;
+          const ItemGroup& g = drawn[static_cast<size_t>(tried[k].item)];
+          const std::vector<Run> runs = Sentences(s, g);
+          for (size_t r = 0; r < runs.size() && r < bare.boxes[k].size(); ++r)
+            countable = countable && FitSentence(s, g, runs[r], bare.boxes[k][r]).smallest >= 28;
+        }
+        if (countable && (bare.size >= std::min(grid.size, 100.0) - 0.5 ||
+                          (Touchable(s) > kCrowded && bare.size >= layout::kSmallest)))
+          break;
+        s.sentences = 0;
+        bare = grid;
+      }
+      // Pictures may take room from the items down to what a finger needs:
+      // 100, or 64 on a crowded screen.
+      const double keep = bare.fits ? std::min(bare.size, Touchable(s) > kCrowded ? layout::kSmallest : 100.0) : 0;
       for (const Beside& beside : kBesides) {
         entries = entriesWith(beside);
         plan = arrange(entries);
@@ -582,16 +803,33 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
     }
 
     // Own items keep their listed order; btnRotate takes a side slot.
-    std::vector<Box> ownBoxes;
+    std::map<std::string, Box> ownBoxes;
     std::vector<Box> ownWork, ownSide;
     for (size_t k = 0; k < entries.size(); ++k) {
-      if (entries[k].item == -1) ownWork = plan.boxes[k];
-      if (entries[k].item == -2) ownSide = plan.boxes[k];
+      const int item = entries[k].item;
+      if (item == -1) ownWork = plan.boxes[k];
+      if (item == -2) ownSide = plan.boxes[k];
+      if (item <= -4) {
+        const Pile& pile = piles[static_cast<size_t>(-4 - item)];
+        const std::vector<Box>& boxes = plan.boxes[k];
+        for (size_t c = 0; c < pile.coins.size() && c + 1 < boxes.size(); ++c) ownBoxes[pile.coins[c]] = boxes[c + 1];
+        if (!pile.thing.empty() && !boxes.empty()) {
+          const Box& box = boxes.front();
+          const std::string kind = "PileThing" + std::to_string(-4 - item);
+          p.At(art::PictureClip(b, kind, box.w, box.h, catalogue::Numeral(pile.sum, pile.thing)), "", box.x, box.y)
+              .mouseEnabled = false;
+        }
+      }
     }
     size_t w = 0, sd = 0;
-    for (const std::string& name : s.own)
-      ownBoxes.push_back(name == "btnRotate" ? (sd < ownSide.size() ? ownSide[sd++] : Box{})
-                                             : (w < ownWork.size() ? ownWork[w++] : Box{}));
+    for (const std::string& name : s.own) {
+      if (piled.count(name)) continue;
+      if (onSide(name)) {
+        if (sd < ownSide.size()) ownBoxes[name] = ownSide[sd++];
+      } else if (w < ownWork.size()) {
+        ownBoxes[name] = ownWork[w++];
+      }
+    }
 
     // Bottom to top: the places and pictures, the board, the pieces and
     // tiles, the palette, the host of copies above everything the child

@@ -455,10 +455,16 @@ void Counter(Brush& b) {
 void Dot(Brush& b) { b.Circle(0, 0, 38, 0x4A90D9); }
 
 // ---- school and home
+// A chunky felt pen standing on its tip: cap with a clip, body, a grey cone
+// and the coloured point, wide enough to read as a pen when small.
 void Pen(Brush& b) {
-  b.Poly({-30, 40, -40, 44, -36, 34}, kInk);
-  b.Poly({-36, 34, 30, -32, 38, -24, -28, 42}, 0x4A90D9);
-  b.Poly({30, -32, 38, -40, 44, -34, 38, -24}, 0x3A78BD);
+  b.Poly({-8, 34, 8, 34, 0, 48}, 0x2F6FB8);
+  b.Poly({-15, 22, 15, 22, 8, 36, -8, 36}, 0xC9D2DB);
+  b.Box(0, -2, 30, 50, 6, 0x4A90D9);
+  b.Box(0, -30, 34, 30, 8, 0x2F6FB8);
+  b.Box(11, -22, 6, 30, 3, 0x1F4F8A);
+  b.Box(0, -14, 34, 6, 0, 0x1F4F8A);
+  b.Box(-7, 2, 5, 30, 2.5, Palette::kWhite, 0.45);
 }
 void Pencil(Brush& b) {
   b.Poly({-40, 44, -42, 28, -28, 30}, kInk);
@@ -635,6 +641,65 @@ void DrawCoin(rt::Graphics& g, double cx, double cy, double side) { DrawThing(g,
 void DrawClock(rt::Graphics& g, int hour, double cx, double cy, double side) {
   Brush b{g, cx, cy, side / 100};
   ClockAt(b, hour);
+}
+
+void DrawFrame(rt::Graphics& g, const Box& f, bool cells) {
+  g.LineStyle(std::max(2.0, f.h * 0.03), 0x9AA6B2);
+  g.BeginFill(Palette::kWhite, 0.7);
+  g.DrawRoundRect(f.x, f.y, f.w, f.h, f.h * 0.08);
+  g.EndFill();
+  if (cells) {
+    for (int c = 1; c < 5; ++c) {
+      g.MoveTo(f.x + f.w * c / 5, f.y);
+      g.LineTo(f.x + f.w * c / 5, f.y + f.h);
+    }
+    g.MoveTo(f.x, f.y + f.h / 2);
+    g.LineTo(f.x + f.w, f.y + f.h / 2);
+  }
+  g.NoLine();
+}
+
+std::vector<ShapePart> ShapeTown(const Box& box) {
+  // Laid out on a grid of 40 x 20 units, scaled to fit and centred.
+  const double u = std::min(box.w / 40, box.h / 20);
+  const double x0 = box.x + (box.w - 40 * u) / 2, y0 = box.y + (box.h - 20 * u) / 2;
+  auto at = [&](double x, double y, double w, double h) { return Box{x0 + x * u, y0 + y * u, w * u, h * u}; };
+  return {
+      {"circle", at(33, 0.5, 5, 5), 0xFFD54A},          // the sun
+      {"square", at(2, 9, 10, 10), 0xF6C28B},           // the first house
+      {"triangle", at(1, 2.4, 12, 7.2), 0xE8605A},
+      {"rectangle", at(5.5, 13, 3, 6), 0x8D6E4A},
+      {"square", at(3, 10.2, 2.4, 2.4), 0xBFE6FF},
+      {"square", at(8.6, 10.2, 2.4, 2.4), 0xBFE6FF},
+      {"square", at(15, 11, 8, 8), 0xA7D3F5},           // the second house
+      {"triangle", at(14, 5.6, 10, 5.6), 0x9B6BD3},
+      {"rectangle", at(17.8, 14.4, 2.4, 4.6), 0x8D6E4A},
+      {"rectangle", at(26, 12, 9, 4), 0x7BC67B},        // the cart
+      {"circle", at(26.6, 15.4, 3.4, 3.4), 0x44505C},
+      {"circle", at(31.6, 15.4, 3.4, 3.4), 0x44505C},
+      {"rectangle", at(36.6, 13, 1.6, 6), 0x8D6E4A},   // the tree
+      {"circle", at(34.9, 7.6, 5, 5), 0x5DBB63},
+  };
+}
+
+void DrawShapePart(rt::Graphics& g, const ShapePart& part, uint32_t colour, double dx, double dy) {
+  const Box& b = part.box;
+  const Box at{b.x + dx, b.y + dy, b.w, b.h};
+  const uint32_t fill = colour ? colour : part.colour;
+  g.LineStyle(std::max(2.0, std::min(b.w, b.h) * 0.05), 0x5A6672);
+  g.BeginFill(fill);
+  if (part.shape == "circle") {
+    g.DrawCircle(at.x + at.w / 2, at.y + at.h / 2, std::min(at.w, at.h) / 2);
+  } else if (part.shape == "triangle") {
+    g.MoveTo(at.x + at.w / 2, at.y);
+    g.LineTo(at.x + at.w, at.y + at.h);
+    g.LineTo(at.x, at.y + at.h);
+    g.LineTo(at.x + at.w / 2, at.y);
+  } else {
+    g.DrawRect(at.x, at.y, at.w, at.h);
+  }
+  g.EndFill();
+  g.NoLine();
 }
 
 bool DrawShape(rt::Graphics& g, const std::string& shape, const Box& box, uint32_t colour) {
@@ -1008,34 +1073,19 @@ class Placer {
     const std::vector<vocab::Cell> cells = vocab::CountCells(n, a, box, &frames);
     if (!frames.empty()) {
       rt::Graphics g;
-      for (const Box& f : frames) {
-        g.LineStyle(std::max(2.0, f.h * 0.03), 0x9AA6B2);
-        g.BeginFill(Palette::kWhite, 0.7);
-        g.DrawRoundRect(f.x, f.y, f.w, f.h, f.h * 0.08);
-        g.EndFill();
-        if (a == catalogue::Arrangement::TenFrame) {
-          for (int c = 1; c < 5; ++c) {
-            g.MoveTo(f.x + f.w * c / 5, f.y);
-            g.LineTo(f.x + f.w * c / 5, f.y + f.h);
-          }
-          g.MoveTo(f.x, f.y + f.h / 2);
-          g.LineTo(f.x + f.w, f.y + f.h / 2);
-        }
-        g.NoLine();
-      }
+      for (const Box& f : frames) vocab::DrawFrame(g, f, a == catalogue::Arrangement::TenFrame);
       Shape("frame", std::move(g));
     }
     for (const vocab::Cell& c : cells) Thing(p.thing, c.cx, c.cy, c.side);
   }
   void NumeralOf(const catalogue::Picture& p, const Box& box) {
     const std::string digits = p.value < 0 ? "" : std::to_string(p.value);
-    if (catalogue::FindThing(p.label)) {
-      // The thing above, its number below.
-      const double s = std::min(box.w, box.h * 0.64);
-      Thing(catalogue::FindThing(p.label)->name, box.x + box.w / 2, box.y + s / 2, s);
-      Text(digits, {box.x, box.y + box.h * 0.64, box.w, box.h * 0.36});
+    if (const catalogue::Thing* thing = catalogue::FindThing(p.label)) {
+      // The thing with its price tag hanging at its lower right.
+      Priced(thing->name, digits, box);
       return;
     }
+    if (p.label == "price") return PriceTag(digits, box);
     if (p.label == "clock at") {
       rt::Graphics g;
       const double s = std::min(box.w, box.h);
@@ -1054,6 +1104,49 @@ class Placer {
     Tile(box);
     Text(digits, Inset(box, 0.1));
   }
+  // A thing and what it costs: the thing in a square at the left (at the top
+  // of a tall box), the price in the rest, overlapping the thing a little.
+  void Priced(const std::string& thing, const std::string& digits, const Box& box) {
+    const bool wide = box.w >= box.h;
+    const double s = wide ? std::min(box.h, box.w * 0.58) : std::min(box.w, box.h * 0.58);
+    // Centred together: the thing and a tag about as large as it leaves.
+    const double rest = wide ? std::min(box.w - s * 0.88, s * 1.3) : std::min(box.h - s * 0.88, s * 1.3);
+    const double x0 = wide ? box.x + (box.w - s * 0.88 - rest) / 2 : box.x + (box.w - s) / 2;
+    const double y0 = wide ? box.y + (box.h - s) / 2 : box.y + (box.h - s * 0.88 - rest) / 2;
+    Thing(thing, x0 + s / 2, y0 + s / 2, s);
+    const Box tag = wide ? Box{x0 + s * 0.88, y0 + s * 0.42, rest, s * 0.58}
+                         : Box{x0 + s * 0.1, y0 + s * 0.88, s * 0.9, rest};
+    PriceTag(digits, tag);
+  }
+  // A paper tag with a hole and its string, the price written on it.
+  void PriceTag(const std::string& digits, const Box& outer) {
+    // The rim stays inside the box.
+    const double rim = std::max(2.0, std::min(outer.h, outer.w * 0.62) * 0.05);
+    const Box box{outer.x + rim, outer.y + rim, outer.w - 2 * rim, outer.h - 2 * rim};
+    const double h = std::min(box.h, box.w * 0.62), w = std::min(box.w, h * 1.7);
+    const double x = box.x + (box.w - w) / 2, y = box.y + (box.h - h) / 2, tip = h * 0.42;
+    rt::Graphics g;
+    g.LineStyle(std::max(1.5, h * 0.04), 0x8D6E4A);
+    g.MoveTo(x + tip * 0.55, y + h / 2);
+    g.CurveTo(x - tip * 0.3, y - h * 0.1, x - tip * 0.6, y - h * 0.3);
+    g.LineStyle(std::max(2.0, h * 0.05), 0xC9A227);
+    g.BeginFill(0xFFF3C4);
+    g.MoveTo(x, y + h / 2);
+    g.LineTo(x + tip, y);
+    g.LineTo(x + w, y);
+    g.LineTo(x + w, y + h);
+    g.LineTo(x + tip, y + h);
+    g.LineTo(x, y + h / 2);
+    g.EndFill();
+    g.LineStyle(std::max(1.5, h * 0.04), 0xC9A227);
+    g.BeginFill(Palette::kWhite);
+    g.DrawCircle(x + tip * 0.55, y + h / 2, h * 0.09);
+    g.EndFill();
+    g.NoLine();
+    Shape("tag", std::move(g));
+    Text(digits, {x + tip * 0.95, y + h * 0.12, w - tip * 1.05, h * 0.76});
+  }
+
   void SignOf(const catalogue::Picture& p, const Box& box) {
     if (p.sign == 0) return Tile(box, true);
     if (!p.label.empty()) Tile(box);

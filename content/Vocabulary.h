@@ -33,6 +33,23 @@ bool DrawShape(rt::Graphics& g, const std::string& shape, const Box& box, uint32
 void DrawCoin(rt::Graphics& g, double cx, double cy, double side);
 // A clock face showing `hour` o'clock, in the square of side `side`.
 void DrawClock(rt::Graphics& g, int hour, double cx, double cy, double side);
+// The frame that counted things lie in: a ten-frame of two rows of five
+// cells, or (`cells` false) a plain box of ten; `box` is its outline.
+void DrawFrame(rt::Graphics& g, const Box& box, bool cells = true);
+
+// A little town made of flat shapes, fitted into `box`: houses of square
+// walls and windows, triangle roofs and rectangle doors, a round sun, a
+// cart with round wheels, a tree. Each part is one shape of its own, so
+// that the parts of one shape can be pointed out.
+struct ShapePart {
+  std::string shape;  // circle, square, triangle, rectangle
+  Box box;            // a rectangle fills its box, upright in a tall one
+  uint32_t colour = 0;
+};
+std::vector<ShapePart> ShapeTown(const Box& box);
+// One part drawn in `colour` (its own when 0), its middle at (dx, dy) from
+// where ShapeTown put it.
+void DrawShapePart(rt::Graphics& g, const ShapePart& part, uint32_t colour = 0, double dx = 0, double dy = 0);
 
 // The cells in which `count` things go inside `box`, by arrangement: equal
 // squares that do not overlap, centred in the box; `frames` receives the

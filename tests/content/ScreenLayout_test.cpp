@@ -297,6 +297,54 @@ TEST(ScreenLayout, CountedPicturesAreDrawnThingByThing) {
   EXPECT_GT(counted, 100);
 }
 
+// The stage boxes of the vocabulary things drawn under an item.
+void ThingBoxes(const rt::Item& item, std::vector<rt::Rect>& out) {
+  if (item.KindName().find("_thing_") != std::string::npos) out.push_back(item.GetBounds());
+  if (auto* c = dynamic_cast<const rt::Clip*>(&item))
+    for (const auto& child : c->Children()) ThingBoxes(*child, out);
+}
+
+// The picture that a number place asks to be counted stands right beside
+// it: at its left in the same row, or just above it. Where the places write
+// sentences (a + or = drawn between them), what the pictures count is drawn
+// large enough for a child to count it.
+TEST(ScreenLayout, PicturesBesideNumberPlacesStayWithTheirPlace) {
+  int pictures = 0, sentences = 0;
+  ForEveryScreen([&](const catalogue::LessonSpec&, const catalogue::ScreenSpec&, ShownScreen& screen) {
+    std::map<std::string, const rt::Item*> places;
+    for (const Found& f : screen.items)
+      if (f.item && f.role == ItemRole::Area) places["item_" + f.name + "_picture"] = f.item;
+    // The + and = drawn on the screen itself, between places.
+    std::vector<rt::Rect> signs;
+    for (const auto& child : screen.movie.top->Children())
+      if (auto* t = dynamic_cast<const rt::TextField*>(child.get()); t && (t->Text() == "+" || t->Text() == "="))
+        signs.push_back(Bounds(t));
+    sentences += !signs.empty();
+    for (const auto& child : screen.movie.top->Children()) {
+      auto place = places.find(child->KindName());
+      if (place == places.end()) continue;
+      SCOPED_TRACE(child->KindName());
+      ++pictures;
+      const rt::Rect pic = Bounds(child.get()), at = Bounds(place->second);
+      const double near = at.w / 2;
+      const bool left = pic.Right() <= at.x + 0.5 && at.x - pic.Right() <= near && pic.y < at.Bottom() && at.y < pic.Bottom();
+      const bool above = pic.Bottom() <= at.y + 0.5 && at.y - pic.Bottom() <= near && pic.x < at.Right() && at.x < pic.Right();
+      EXPECT_TRUE(left || above) << "picture " << pic.x << "," << pic.y << " " << pic.w << "x" << pic.h << ", place "
+                                 << at.x << "," << at.y;
+      const bool inSentence = std::any_of(signs.begin(), signs.end(), [&](const rt::Rect& sign) {
+        return sign.y < at.Bottom() && at.y < sign.Bottom();
+      });
+      if (!inSentence) continue;
+      EXPECT_TRUE(left);
+      std::vector<rt::Rect> things;
+      ThingBoxes(*child, things);
+      for (const rt::Rect& t : things) EXPECT_GE(std::max(t.w, t.h), 24) << t.w << "x" << t.h;
+    }
+  });
+  EXPECT_GT(pictures, 0);
+  EXPECT_GT(sentences, 0);
+}
+
 // A standard button that its screen leaves without behaviour looks quiet;
 // the wired ones keep their colours.
 TEST(ScreenLayout, InertButtonsLookQuiet) {

@@ -165,6 +165,21 @@ TEST(Vocabulary, PicturesOfEveryKindStayInTheirBox) {
   }
 }
 
+// The town of shapes: every flat shape is in it, each part inside the box.
+TEST(Vocabulary, TheTownOfShapesHasEveryShapeInsideItsBox) {
+  for (const Box& box : {Box{30, 24, 580, 256}, Box{0, 0, 300, 400}}) {
+    const std::vector<content::vocab::ShapePart> parts = content::vocab::ShapeTown(box);
+    for (const std::string& shape : catalogue::VocabularyShapes())
+      EXPECT_TRUE(std::any_of(parts.begin(), parts.end(), [&](const auto& p) { return p.shape == shape; })) << shape;
+    // Inside but for half an outline.
+    for (const content::vocab::ShapePart& part : parts) {
+      rt::Graphics g;
+      content::vocab::DrawShapePart(g, part);
+      EXPECT_TRUE(Inside(g.Bounds(), {box.x - 8, box.y - 8, box.w + 16, box.h + 16})) << part.shape;
+    }
+  }
+}
+
 // Two pictures in one clip under different prefixes share nothing.
 TEST(Vocabulary, PrefixesKeepKindsApart) {
   content::MovieBuilder b(1280, 720, 24, 0xFFFFFF);

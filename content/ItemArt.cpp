@@ -1,6 +1,7 @@
 #include "content/ItemArt.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "content/Palette.h"
@@ -92,6 +93,42 @@ std::string WordsOf(const catalogue::Picture& p) {
   return p.text;
 }
 
+// What a card of words can show instead, so that a child need not read:
+// the first flat shape, solid, thing or holder its words name ("triangle
+// roof": a triangle, "sphere": a ball, "basket": a basket). Words that name
+// none stay words.
+catalogue::Picture Pictured(const catalogue::Picture& p) {
+  if (p.kind != catalogue::Picture::Kind::Text) return p;
+  static const std::vector<std::pair<std::string, std::string>> solids = {
+      {"sphere", "ball"}, {"cylinder", "tin"}, {"cube", "cube"}};
+  std::string word;
+  std::vector<std::string> words;
+  for (char c : p.text + " ") {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  for (const std::string& w : words) {
+    const std::vector<std::string>& shapes = catalogue::VocabularyShapes();
+    if (std::find(shapes.begin(), shapes.end(), w) != shapes.end()) return catalogue::ShapeOf(w);
+    for (const auto& [solid, thing] : solids)
+      if (w == solid) return catalogue::One(thing);
+  }
+  for (const std::string& w : words) {
+    if (const catalogue::Thing* t = catalogue::FindThing(w)) return catalogue::One(t->name);
+    if (const catalogue::Holder* h = catalogue::FindHolder(w)) {
+      catalogue::Picture holder;
+      holder.kind = catalogue::Picture::Kind::Container;
+      holder.holder = h->name;
+      return holder;
+    }
+  }
+  return p;
+}
+
 // The picture fitted into the box w x h centred on (0, cy) of the clip kind.
 void PictureAt(MovieBuilder& b, const std::string& kind, const catalogue::Picture& pic, double w, double h,
                double cy = 0) {
@@ -171,8 +208,9 @@ std::string NumberPlace(MovieBuilder& b) {
 }
 
 std::string Card(MovieBuilder& b, const std::string& kind, double w, double h, uint32_t face,
-                 const catalogue::Picture& pic) {
+                 const catalogue::Picture& words) {
   if (b.Has(kind)) return kind;
+  const catalogue::Picture pic = Pictured(words);
   b.AddShape(kind + "_face", RoundRect(w, h, std::min(w, h) / 5, face, 0xC9B48A, 3));
   b.AddClip(kind).mouseChildren = false;
   PlaceCentred(b, kind, kind + "_face", w, h);

@@ -425,7 +425,9 @@ TEST_F(RendererTest, AnItemMovingOverAStillSceneLooksAsIfRedrawnWhole) {
     if (frame == 12) below->SetAlpha(0.5);
     if (frame == 20) root.SetChildIndex(group.get(), root.NumChildren() - 1);  // now above the blue box
     auto rects = renderer.Render(stage);
-    if (frame != 12 && frame != 20) EXPECT_LE(Area(rects), 80 * 40) << "frame " << frame;
+    if (frame != 12 && frame != 20) {
+      EXPECT_LE(Area(rects), 80 * 40) << "frame " << frame;
+    }
     expectSame(frame);
   }
 }

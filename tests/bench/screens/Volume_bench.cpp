@@ -8,10 +8,13 @@
 //   - on the ten screens slowest to redraw, one piece dragged: it moves a
 //     few units each frame, the frame run and the changed part repainted.
 // Then a drawing of 10,000 segments: redrawn whole, and one more segment
-// each frame. Plain timing, no thresholds: run `volume_bench` in the build
-// folder (it reads Volume7/ there).
+// each frame. Times are the thread's CPU time (on a shared machine the wall
+// clock also counts the other programs' turns). Plain timing, no
+// thresholds: run `volume_bench` in the build folder (it reads Volume7/
+// there).
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -33,12 +36,16 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
 
 double Ms(const std::function<void()>& fn) {
-  const auto t0 = Clock::now();
+  const double t0 = ThreadMs();
   fn();
-  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  return ThreadMs() - t0;
 }
 
 double Median(std::vector<double> v) {

@@ -248,17 +248,17 @@ Value AnswerOf(const ScreenSpec& s, const CheckCall& call) {
   return Value();
 }
 
-// Alternatives of a first answer that differ from it only by a swap of two
-// places, in words; the others, or those that combine swaps already named,
-// are dropped or named by their differing places.
+// The alternatives to the first answer, in words, each by the places where
+// it differs from it: two places swapped read "may swap"; an alternative that
+// only combines changes already named is left out.
 std::vector<std::string> Alternatives(const ScreenSpec& s, const std::vector<CheckCall>& calls) {
   std::vector<std::string> out;
   if (calls.empty()) return out;
   const Value first = AnswerOf(s, calls[0]);
-  std::set<std::pair<int, int>> swaps;
   const catalogue::MechanicSpec& m0 = s.mechanics[calls[0].mechanic];
   const std::string area = m0.cls == "Drag_FillNum" ? "areaName" : "_areaName";
   const std::string prefix = ArgText(catalogue::ArgsJson(m0), area.c_str(), "area");
+  std::vector<std::vector<std::pair<int, Value>>> named;  // the changes named so far
   for (size_t c = 1; c < calls.size(); ++c) {
     const Value alt = AnswerOf(s, calls[c]);
     if (calls[c].mechanic != calls[0].mechanic || calls[c].op != calls[0].op || !alt.is_array() ||
@@ -266,25 +266,30 @@ std::vector<std::string> Alternatives(const ScreenSpec& s, const std::vector<Che
       out.push_back("or " + DescribeCall(s, s.mechanics[calls[c].mechanic], calls[c].op, alt));
       continue;
     }
-    std::vector<int> diff;
+    std::vector<std::pair<int, Value>> diff;
     for (size_t k = 0; k < alt.size(); ++k)
-      if (alt[k] != first[k]) diff.push_back(static_cast<int>(k));
-    // Named swaps that explain every difference?
-    std::vector<int> left = diff;
-    for (const auto& [a, b] : swaps)
-      if (std::count(left.begin(), left.end(), a) && std::count(left.begin(), left.end(), b) && alt[a] == first[b] &&
-          alt[b] == first[a])
-        left.erase(std::remove_if(left.begin(), left.end(), [&](int k) { return k == a || k == b; }), left.end());
+      if (alt[k] != first[k]) diff.push_back({static_cast<int>(k), alt[k]});
+    if (diff.empty()) continue;
+    // Made of changes already named?
+    std::vector<std::pair<int, Value>> left = diff;
+    for (const auto& change : named) {
+      const bool inside = std::all_of(change.begin(), change.end(), [&](const auto& e) {
+        return std::find(left.begin(), left.end(), e) != left.end();
+      });
+      if (!inside) continue;
+      for (const auto& e : change) left.erase(std::find(left.begin(), left.end(), e));
+    }
     if (left.empty()) continue;
-    if (left.size() == 2 && alt[left[0]] == first[left[1]] && alt[left[1]] == first[left[0]]) {
-      swaps.insert({left[0], left[1]});
-      out.push_back(Named(s, "place", prefix, left[0]) + " and " + Named(s, "place", prefix, left[1]) +
+    named.push_back(diff);
+    const int a = diff[0].first, b = diff.size() == 2 ? diff[1].first : -1;
+    if (b >= 0 && alt[a] == first[b] && alt[b] == first[a]) {
+      out.push_back(Named(s, "place", prefix, a) + " and " + Named(s, "place", prefix, b) +
                     " may swap (either order)");
       continue;
     }
     std::vector<std::string> places;
-    for (int k : diff) places.push_back(Named(s, "place", prefix, k) + ": " + Text(alt[k]));
-    out.push_back("also right: " + Join(places, "; "));
+    for (const auto& [k, v] : diff) places.push_back(Named(s, "place", prefix, k) + ": " + Text(v));
+    out.push_back("also right" + std::string(diff.size() > 1 ? ", together" : "") + ": " + Join(places, "; "));
   }
   return out;
 }

@@ -1,3 +1,5 @@
+#include "Codes/Catalogue/Languages/Languages.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,7 +12,6 @@
 #include <string>
 
 #include "Codes/Catalogue/Catalogue.h"
-#include "Codes/Catalogue/Languages/Languages.h"
 #include "Codes/Catalogue/ScreenKinds.h"
 #include "content/Generator.h"
 #include "content/SoundList.h"
@@ -63,9 +64,9 @@ TEST(LanguageSounds, MirrorTheVolumeAndLeaveOutWhatIsNotTranslated) {
   struct Case {
     std::string path, text;
   };
-  for (const Case& c : {Case{"Languages/xx/Shared/Sounds/Game_Title.mp3", "PLAY"},
-                        Case{"Languages/xx/Shared/Movies/dui1.mp3", "WELL"},
-                        Case{"Languages/xx/lession3/Sounds/Game1_Intro.mp3", "HOP 10"}}) {
+  for (const Case& c :
+       {Case{"Languages/xx/Shared/Sounds/Game_Title.mp3", "PLAY"}, Case{"Languages/xx/Shared/Movies/dui1.mp3", "WELL"},
+        Case{"Languages/xx/lession3/Sounds/Game1_Intro.mp3", "HOP 10"}}) {
     SCOPED_TRACE(c.path);
     ASSERT_TRUE(byPath.count(c.path));
     EXPECT_EQ(byPath[c.path].text, c.text);
@@ -134,7 +135,8 @@ TEST(Mandarin, TextsAreWellFormed) {
     bool chinese = false;  // U+4E00..U+9FFF are E4 B8 80 .. E9 BF BF in UTF-8
     for (unsigned char c : t.text) chinese = chinese || (c >= 0xE4 && c <= 0xE9);
     EXPECT_TRUE(chinese) << t.text;
-    std::string folder = t.lesson == 0 ? "Volume7/Shared/" : "Volume7/" + catalogue::LessonFolder(t.lesson) + "/Sounds/";
+    std::string folder =
+        t.lesson == 0 ? "Volume7/Shared/" : "Volume7/" + catalogue::LessonFolder(t.lesson) + "/Sounds/";
     bool known = t.lesson == 0 ? files.count(folder + "Sounds/" + t.file) || files.count(folder + "Movies/" + t.file)
                                : files.count(folder + t.file);
     EXPECT_TRUE(known) << "no such sound in the volume";

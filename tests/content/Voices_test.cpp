@@ -34,7 +34,8 @@ TEST(VoiceFolders, ARecordedSoundAndTheSecondLanguageReplaceTheGeneratedOnes) {
   const fs::path recorded = voices / "lession5/Sounds/Game1_Intro.mp3";
   fs::create_directories(recorded.parent_path());
   fs::copy_file("Volume7/lession5/Sounds/Game3_Intro.mp3", recorded);
-  auto own = rt::Mp3Info::Read(recorded.string()), generated = rt::Mp3Info::Read("Volume7/lession5/Sounds/Game1_Intro.mp3");
+  auto own = rt::Mp3Info::Read(recorded.string()),
+       generated = rt::Mp3Info::Read("Volume7/lession5/Sounds/Game1_Intro.mp3");
   ASSERT_TRUE(own && generated);
   ASSERT_GT(std::abs(own->DurationMs() - generated->DurationMs()), 200) << "the two sounds must differ in length";
 
@@ -76,7 +77,7 @@ TEST(VoiceFolders, ARecordedSoundAndTheSecondLanguageReplaceTheGeneratedOnes) {
   EXPECT_EQ(sound.Played().back(), mandarin && fs::exists("Languages/cmn/lession5/Sounds/Game1_Intro.mp3")
                                        ? "Languages/cmn/lession5/Sounds/Game1_Intro.mp3"
                                        : "Volume7/lession5/Sounds/Game1_Intro.mp3");
-  common.PlayIntro(false, "Game1");  // stops the channel
+  common.PlayIntro(false, "Game1");         // stops the channel
   rt::OverlaySounds(stage, "Volume7", {});  // the sound system goes before the stage
   stage.SetSound(nullptr);
   fs::remove_all(voices);

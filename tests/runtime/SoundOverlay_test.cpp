@@ -7,9 +7,9 @@
 #include <fstream>
 #include <functional>
 
+#include "FakeSound.h"
 #include "runtime/Log.h"
 #include "runtime/Stage.h"
-#include "FakeSound.h"
 
 using namespace rt;
 namespace fs = std::filesystem;
@@ -96,8 +96,7 @@ TEST_F(SoundOverlayTest, FoldersAreLookedInInOrderAndTheGeneratedFileIsTheLast) 
 
   uint64_t mark = Log::Written();
   Played("Volume7/lession5/Sounds/Game1_Intro.mp3");
-  EXPECT_EQ(Log::Since(mark),
-            std::vector<std::string>{"sound: Volume7/lession5/Sounds/Game1_Intro.mp3 from " + own});
+  EXPECT_EQ(Log::Since(mark), std::vector<std::string>{"sound: Volume7/lession5/Sounds/Game1_Intro.mp3 from " + own});
 }
 
 TEST_F(SoundOverlayTest, OnlyNonEmptyMp3FilesAreTaken) {
@@ -112,14 +111,18 @@ TEST_F(SoundOverlayTest, OnlyNonEmptyMp3FilesAreTaken) {
            Case{"a folder of that name", [](const fs::path& f) { fs::create_directories(f); }, false},
            Case{"an empty file", [](const fs::path& f) { Text(f, ""); }, false},
            Case{"a text file", [](const fs::path& f) { Text(f, "not a sound, only words\n"); }, true},
-           Case{"a link to a folder", [this](const fs::path& f) {
+           Case{"a link to a folder",
+                [this](const fs::path& f) {
                   fs::create_directories(f.parent_path());
                   fs::create_directory_symlink(dir, f);
-                }, false},
-           Case{"a dangling link", [this](const fs::path& f) {
+                },
+                false},
+           Case{"a dangling link",
+                [this](const fs::path& f) {
                   fs::create_directories(f.parent_path());
                   fs::create_symlink(dir / "nothing.mp3", f);
-                }, false},
+                },
+                false},
        }) {
     SCOPED_TRACE(c.what);
     fs::remove_all(voices / rel);
@@ -129,7 +132,8 @@ TEST_F(SoundOverlayTest, OnlyNonEmptyMp3FilesAreTaken) {
     EXPECT_EQ(Played(path), fallback);
     EXPECT_EQ(Played(path), fallback);
     int notMp3 = 0;
-    for (const std::string& line : Log::Since(mark)) notMp3 += line.find("is not a readable MP3 file") != std::string::npos;
+    for (const std::string& line : Log::Since(mark))
+      notMp3 += line.find("is not a readable MP3 file") != std::string::npos;
     EXPECT_EQ(notMp3, c.logged ? 1 : 0) << "said once for the same file";
   }
 }

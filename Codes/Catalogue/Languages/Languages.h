@@ -13,8 +13,8 @@ namespace catalogue {
 // lesson file is never spoken with its old meaning. Where a language has no
 // text, the English sound is heard.
 struct Translation {
-  int lesson = 0;     // 1 .. kLessons; 0 for the shared sounds
-  std::string file;   // the sound file's name, e.g. "Game1_Intro.mp3", "dui2.mp3"
+  int lesson = 0;    // 1 .. kLessons; 0 for the shared sounds
+  std::string file;  // the sound file's name, e.g. "Game1_Intro.mp3", "dui2.mp3"
   std::string english;
   std::string text;
 };

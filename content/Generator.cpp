@@ -1,6 +1,8 @@
 #include "content/Generator.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "Codes/Catalogue/ScreenKinds.h"
 #include "content/CheerMovie.h"
@@ -48,6 +50,20 @@ void Generator::RemoveStale(const std::set<std::string>& made, Summary& s) const
   std::error_code ec;
   for (const fs::path& p : stale)
     if (fs::remove(p, ec)) ++s.removed;
+  // A language no longer built leaves no empty folders behind, which would
+  // look like a language there to choose.
+  fs::path languages = fs::path(opt_.outDir) / "Languages";
+  if (!fs::is_directory(languages, ec)) return;
+  std::vector<fs::path> folders;
+  for (auto it = fs::recursive_directory_iterator(languages, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    if (it->is_directory() && !it->is_symlink()) folders.push_back(it->path());
+  folders.push_back(languages);
+  std::sort(folders.begin(), folders.end(), [](const fs::path& a, const fs::path& b) {
+    return std::distance(a.begin(), a.end()) > std::distance(b.begin(), b.end());
+  });
+  for (const fs::path& f : folders)
+    if (fs::is_empty(f, ec)) fs::remove(f, ec);
 }
 
 Generator::Summary Generator::Run(const std::vector<catalogue::LessonSpec>& lessons) const {

@@ -187,7 +187,7 @@ TEST(LanguageSounds, GeneratorMakesTheLanguageAndRemovesStaleSounds) {
   ASSERT_EQ(s.languages.size(), 1u);
   EXPECT_EQ(s.languages[0].code, "cmn");
   EXPECT_EQ(s.removed, 1);
-  EXPECT_FALSE(fs::exists(out / "Languages/old/lession1/Sounds/Game1_Intro.mp3"));
+  EXPECT_FALSE(fs::exists(out / "Languages/old")) << "a language no longer built leaves no folder";
 
   o.languages = {"cmn", "xx"};
   s = content::Generator(o).Run({lesson});

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "AppFolder.h"
@@ -273,7 +274,12 @@ int RunVelunto(int argc, char** argv, const std::function<void(rt::ClassRegistry
   // demo are tools and take only what their command line says.
   std::vector<fs::path> settingsFiles;
   if (!o.config.empty() || (!o.items && o.demo.empty())) settingsFiles = app::SettingsFilesFor(o);
-  if (int code = app::ResolveSettings(o, settingsFiles, std::cerr)) return code;
+  // What the settings files got wrong goes to standard error and, once it is
+  // open, to the debug log.
+  std::ostringstream settingsSaid;
+  const int settingsCode = app::ResolveSettings(o, settingsFiles, settingsSaid);
+  std::cerr << settingsSaid.str();
+  if (settingsCode) return settingsCode;
   const app::Settings& settings = o.settings;
 
   if (!o.log.empty() && !rt::Log::SetFile(o.log)) {
@@ -287,6 +293,8 @@ int RunVelunto(int argc, char** argv, const std::function<void(rt::ClassRegistry
     return 2;
   }
   rt::Log::Write("velunto: application folder " + appFolder.string());
+  std::istringstream settingsLines(settingsSaid.str());
+  for (std::string line; std::getline(settingsLines, line);) rt::Log::Write(line);
   rt::Log::Write("velunto: settings " + app::SettingsLine(settings));
   if (settings.language != "en" && !fs::is_directory(app::LanguageFolder(appFolder, settings.language), ec))
     std::cerr << "velunto: no narration in " << settings.language << " in "

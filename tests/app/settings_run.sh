@@ -27,8 +27,9 @@ sounds=$(grep -E '^start: |Game(_Title|1_Intro)\.mp3$' "$work/log.txt" | tr '\n'
 want="Volume7/lession5/../Shared/Sounds/Game_Title.mp3 start: lession5/game1 Volume7/lession5/Sounds/Game1_Intro.mp3 "
 [ $code -eq 0 ] || fail "the school's file: exit $code: $(cat "$work/err.txt")"
 [ "$sounds" = "$want" ] || fail "the school's file: heard '$sounds', expected '$want'"
-[ "$(cat "$work/err.txt")" = "velunto: $work/school.conf:4: sound = loud: accepted: on or off; sound stays on" ] ||
-  fail "the bad line: stderr '$(cat "$work/err.txt")'"
+bad="velunto: $work/school.conf:4: sound = loud: accepted: on or off; sound stays on"
+[ "$(cat "$work/err.txt")" = "$bad" ] || fail "the bad line: stderr '$(cat "$work/err.txt")'"
+grep -qxF "$bad" "$work/log.txt" || fail "the bad line is not in the debug log"
 
 # The command line over the file: its screen wins, the file's
 # intro_on_entry still holds.

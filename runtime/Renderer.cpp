@@ -105,6 +105,12 @@ std::vector<Rect> Merge(std::vector<Rect> rs) {
   return rs;
 }
 
+// A tint: every painted pixel takes the offsets' colour and keeps its
+// coverage (ColorTransform::SetColor; colouring regions wear one).
+bool PlainTint(const ColorTransform& c) {
+  return c.redMultiplier == 0 && c.greenMultiplier == 0 && c.blueMultiplier == 0 && c.alphaOffset == 0;
+}
+
 bool RgbIdentity(const ColorTransform& c) {
   return c.redMultiplier == 1 && c.greenMultiplier == 1 && c.blueMultiplier == 1 && c.redOffset == 0 &&
          c.greenOffset == 0 && c.blueOffset == 0 && c.alphaOffset == 0;
@@ -615,7 +621,9 @@ struct Renderer::Impl {
     if (!m.Invertible()) return;
     const ColorTransform& ct = it.GetColorTransform();
     if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
-    if (!it.Filters().empty() || !RgbIdentity(ct)) {
+    if (it.Filters().empty() && PlainTint(ct)) {
+      DrawTinted(t, it, m, painted, depth);
+    } else if (!it.Filters().empty() || !RgbIdentity(ct)) {
       DrawWithEffects(t, it, m, painted, depth);
     } else if (ct.alphaMultiplier < 1) {
       // A group no larger than the item.
@@ -634,6 +642,28 @@ struct Renderer::Impl {
     } else {
       DrawContent(t, it, m, depth);
     }
+  }
+
+  // A tint is the item's coverage filled with one colour: its content drawn
+  // as a mask, no larger than the item, the colour painted through it.
+  void DrawTinted(const Target& t, const Item& it, const Matrix& m, const Rect& painted, int depth) {
+    const ColorTransform& ct = it.GetColorTransform();
+    cairo_t* cr = t.cr;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    Rect r = PixelCover(ToPixels(painted), width, height, 1);
+    cairo_rectangle(cr, r.x - t.shiftX, r.y - t.shiftY, r.w, r.h);
+    cairo_clip(cr);
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+    DrawContent(t, it, m, depth);
+    cairo_pattern_t* mask = cairo_pop_group(cr);
+    cairo_identity_matrix(cr);
+    auto channel = [](double offset) { return std::clamp(std::round(offset), 0.0, 255.0) / 255.0; };
+    cairo_set_source_rgba(cr, channel(ct.redOffset), channel(ct.greenOffset), channel(ct.blueOffset),
+                          std::clamp(ct.alphaMultiplier, 0.0, 1.0));
+    cairo_mask(cr, mask);
+    cairo_pattern_destroy(mask);
+    cairo_restore(cr);
   }
 
   // Colour transforms and glows work on the item's pixels: draw it into a

@@ -500,8 +500,9 @@ std::string ToolButton(MovieBuilder& b, const std::string& kind, const std::stri
 }
 
 std::string BuildingPiece(MovieBuilder& b, const std::string& kind, double side, int index, bool txt,
-                          const std::string& label, const catalogue::Picture& pic) {
+                          const std::string& label, const catalogue::Picture& words) {
   if (b.Has(kind)) return kind;
+  const catalogue::Picture pic = Pictured(words);
   const uint32_t colours[] = {0xE8605A, 0x4A90D9, 0xF5B700, 0x4CAF50, 0x9B6BD3, 0xF39C32, 0x26A69A};
   const uint32_t c = colours[index % 7];
   rt::Graphics g;

@@ -33,8 +33,9 @@ inline constexpr double kTileSide = 100;
 // Whether a picture is drawn (things, numerals, cards, coins, ...) rather
 // than worded on a plain card.
 bool Drawn(const catalogue::Picture& p);
-// A card showing its picture: drawn, or its words when it is a plain text
-// card (none for the bare word "picture").
+// A card showing its picture: drawn, or for a card of words what they name
+// (a shape, a solid, a thing, a holder), else the words themselves (none for
+// the bare word "picture").
 std::string Card(MovieBuilder& b, const std::string& kind, double w, double h, uint32_t face,
                  const catalogue::Picture& pic);
 // A place to drop a card on: a pale dashed frame with its picture.
@@ -72,9 +73,9 @@ std::string ThicknessButton(MovieBuilder& b, const std::string& kind, double sid
 // A round tool button with an icon: "rotate", or "tray" (a box of pieces,
 // which opens the building tray).
 std::string ToolButton(MovieBuilder& b, const std::string& kind, const std::string& icon);
-// A building piece on a soft card: its picture when it is drawn, otherwise
-// a shape by index (circle, square, triangle, ...); with `txt` a text field
-// "txt" instead.
+// A building piece on a soft card: its picture when it is drawn (or what its
+// words name, as on cards), otherwise a friendly shape by index (circle,
+// square, triangle, ...); with `txt` a text field "txt" instead.
 std::string BuildingPiece(MovieBuilder& b, const std::string& kind, double side, int index, bool txt,
                           const std::string& label, const catalogue::Picture& pic);
 // An empty clip kind (the host of copies).

@@ -9,8 +9,7 @@ namespace {
 
 constexpr double kButton = 100, kEdge = 24;  // the standard buttons (see Buttons::PlaceOf)
 
-// Tiles and pieces in a tray stand closer, so that a row of them fits.
-double GapFor(const Group& g, double size) { return size >= 100 && g.zone != Zone::Tray ? 22 : 14; }
+double GapFor(const Group& g, double size) { return size >= 100 && !g.tight ? 22 : 14; }
 
 struct Grid {
   int cols = 1, rows = 0;

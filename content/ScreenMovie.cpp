@@ -235,7 +235,7 @@ std::optional<layout::Group> LayoutOf(const Screen& s, const ItemGroup& g, Besid
       for (const ItemGroup& o : s.groups)
         counted = counted || (o.mechanic == g.mechanic && o.role == ItemRole::Area && o.items.front().holds > 1);
       return layout::Group{.zone = Zone::Tray, .count = n, .most = counted ? 100.0 : numbers ? 110.0 : 130.0,
-                           .wide = numbers || counted ? 1.0 : 1.25};
+                           .wide = numbers || counted ? 1.0 : 1.25, .tight = numbers};
     }
     case ItemRole::Area: {
       const int holds = g.items.front().holds;
@@ -260,7 +260,7 @@ std::optional<layout::Group> LayoutOf(const Screen& s, const ItemGroup& g, Besid
                            .wide = cardPieces ? 1.25 : pictured ? 1.0 + beside.wide : 1.0,
                            .tall = pictured ? 1.0 + beside.tall : 1.0, .pad = 8};
     }
-    case ItemRole::TrayTile: return layout::Group{.zone = Zone::Tray, .count = n, .most = 100};
+    case ItemRole::TrayTile: return layout::Group{.zone = Zone::Tray, .count = n, .most = 100, .tight = true};
     case ItemRole::Region: return layout::Group{.zone = Zone::Work, .count = n, .most = 150, .wide = 1.2};
     case ItemRole::ColourButton: return layout::Group{.zone = Zone::Palette, .count = n};
     case ItemRole::ColourClip: return layout::Group{.zone = Zone::Side, .count = n};

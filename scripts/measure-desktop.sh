@@ -117,18 +117,22 @@ for i in $(seq "$RUNS"); do
   run "home$i" || exit 1
   run "start$i" --start "$SCREEN" || exit 1
 done
+[ "$RUNS" -gt 0 ] && {
 echo "program: $PROGRAM, Xvfb 1920x1080, $RUNS runs each: median (range)"
 printf '%-28s | %-22s | %-22s | %-22s | %-22s | %-22s\n' "" "first frame (ms)" "screen complete (ms)" \
   "resident at 5 s (MiB)" "cpu, 10 idle s (%)" "threads"
 report "home screen" home
 report "--start $SCREEN" start
 grep "desktop: .*window" "$WORK/home1.log" | sed 's/^/  /'
+}
 
 [ "$VISITS" -gt 0 ] || exit 0
 # ---- screen visits: each opens a lesson's menu from the home screen, one of
 # its four entries, plays for a second, then Return and Back.
 script="$WORK/visits.txt"
 {
+  echo "wait 24"
+  echo "click @mcIntro/btn"
   echo "wait 24"
   page=0
   for v in $(seq "$VISITS"); do
@@ -141,13 +145,13 @@ script="$WORK/visits.txt"
       page=$want
     fi
     echo "click @btn$(((lesson - 1) % 14))"
-    echo "wait 30"
+    echo "wait 20"
     echo "click @a$entry"
-    echo "wait 30"
+    echo "wait 20"
     echo "click @btnReturn"
-    echo "wait 6"
+    echo "wait 4"
     echo "click @btnBack"
-    echo "wait 12"
+    echo "wait 8"
     echo "log visit $v"
   done
   echo "quit"

@@ -31,6 +31,7 @@
 #include "runtime/Holder.h"
 #include "runtime/Log.h"
 #include "runtime/MovieJson.h"
+#include "runtime/PointerEvent.h"
 #include "runtime/Renderer.h"
 #include "runtime/Stage.h"
 
@@ -456,8 +457,10 @@ class Photographer {
   // Why the home movie cannot be shown; "" when it can.
   const std::string& Fault() const { return why_; }
 
-  // Opens `start` ("lession5/game1"), lets it play for `settle` frames and
-  // writes its picture to `png`; "" on success, else why not.
+  // Opens `start` ("lession5/game1"; "" for the home screen with its
+  // introduction closed, as a child's first touch leaves it), lets it play
+  // for `settle` frames and writes its picture to `png`; "" on success, else
+  // why not.
   std::string Take(const std::string& start, const fs::path& png, int settle = 30) {
     rt::Stage stage(movie_.width, movie_.height, movie_.fps);
     stage.SetBackground(movie_.background);
@@ -469,11 +472,19 @@ class Photographer {
     stage.Root().AddChild(holder);
     Velunto::Common::getInstance().Reset();
     uint64_t from = rt::Log::Written();
-    holder->Load(home_, [&failed, &start](rt::Clip& top) {
+    bool reached = false;
+    holder->Load(home_, [&failed, &reached, &start](rt::Clip& top) {
       auto* home = dynamic_cast<Codes::Index*>(&top);
+      if (home && start.empty()) {
+        if (auto* close = dynamic_cast<rt::Clip*>(home->Lookup("mcIntro/btn"))) {
+          rt::PointerEvent click(rt::ev::Click, 0, 0);
+          close->Dispatch(click);
+        }
+        reached = true;
+        return;
+      }
       failed = !home || !Codes::StartPath(*home, start);
     });
-    bool reached = false;
     const int limit = static_cast<int>(60 * stage.Fps());
     for (int i = 0; i < limit && !reached && !failed; ++i) {
       if (holder->GetState() == rt::Holder::State::Failed) {
@@ -485,8 +496,9 @@ class Photographer {
       from = rt::Log::Written();
     }
     std::string why;
-    if (failed) why = start + " names no screen of the volume, or the home movie cannot be shown";
-    else if (!reached) why = start + " has not started after a minute";
+    const std::string what = start.empty() ? "the home screen" : start;
+    if (failed) why = what + " names no screen of the volume, or the home movie cannot be shown";
+    else if (!reached) why = what + " has not started after a minute";
     if (why.empty()) {
       backend.Frames(settle);
       const double scale = kPictureWidth / movie_.width;
@@ -530,6 +542,7 @@ pre { padding: 0.6rem 0.8rem; overflow-x: auto; white-space: pre-wrap; }
 .lessons th, .lessons td { text-align: left; vertical-align: top; padding: 0.4rem 0.5rem; border-bottom: 1px solid var(--line); }
 .lessons th { background: var(--sky); }
 .screen figure, .menu { margin: 0.6rem 0; }
+.menu figcaption { font-size: 0.9rem; color: var(--soft); }
 .screen img, .menu img { display: block; width: 100%; max-width: 640px; height: auto; border: 1px solid var(--line); border-radius: 6px; }
 .screen figcaption { font-size: 0.9rem; color: var(--soft); }
 .said { margin: 0.2rem 0 0.6rem 0; padding-left: 1.2rem; }
@@ -589,8 +602,9 @@ std::string Heading(const catalogue::ScreenSpec& s) {
   return kind->heading;
 }
 
-// The index; lessons whose page was not written (--lesson) are listed without a link.
-std::string Index(const std::vector<catalogue::LessonSpec>& lessons, const std::set<int>& written) {
+// The index, with the home screen's picture when `home`; lessons whose page
+// was not written (--lesson) are listed without a link.
+std::string Index(const std::vector<catalogue::LessonSpec>& lessons, const std::set<int>& written, bool home) {
   std::ostringstream b;
   b << "<h1>Volume " << catalogue::kVolume << ": a teacher's guide</h1>\n";
   b << "<p>Velunto is a maths programme for five-year-olds. This volume has " << lessons.size()
@@ -598,6 +612,11 @@ std::string Index(const std::vector<catalogue::LessonSpec>& lessons, const std::
        "<b>exploration</b> in two steps (watch and listen, then build freely), a chain of <b>games</b> and one "
        "<b>baobao</b> practice screen. The child drags, copies, clicks, colours, links and draws; every screen "
        "speaks, and the green tick checks the work with a cheer or a gentle &ldquo;try again&rdquo;.</p>\n";
+  if (home)
+    b << "<figure class=\"menu\"><img src=\"pictures/home.png\" width=\"" << kPictureWidth << "\" height=\""
+      << kPictureWidth * 9 / 16 << "\" alt=\"The home screen: fourteen lesson buttons a page, each with a picture "
+         "of its topic\"><figcaption>The home screen: a button per lesson, with a picture of its topic under it; "
+         "7-1 and 7-2 turn the page.</figcaption></figure>\n";
   b << "<h2 id=\"lessons\">The lessons</h2>\n<table class=\"lessons\">\n<thead><tr><th>Lesson</th><th>Topic</th>"
        "<th class=\"games\">Games</th></tr></thead>\n<tbody>\n";
   for (const auto& l : lessons)
@@ -785,12 +804,15 @@ int RunGuide(int argc, char** argv) {
     }
     written.insert(l.lesson);
   }
-  if (!WriteFile(out / "index.html", Index(lessons, written)) || !WriteFile(out / "guide.css", kStyle)) {
+  const std::string homeFault = camera.Take("", out / "pictures/home.png");
+  if (!homeFault.empty()) std::cerr << "velunto guide: no picture of the home screen: " << homeFault << "\n";
+  else ++pictures;
+  if (!WriteFile(out / "index.html", Index(lessons, written, homeFault.empty())) || !WriteFile(out / "guide.css", kStyle)) {
     std::cerr << "velunto guide: cannot write into " << out.string() << "\n";
     return 1;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
   std::cout << "velunto guide: " << out.string() << "/index.html, " << written.size() << " lesson pages, " << pictures
             << " pictures in " << std::fixed << std::setprecision(1) << seconds << " s\n";
-  return missing.empty() ? 0 : 1;
+  return missing.empty() && homeFault.empty() ? 0 : 1;
 }

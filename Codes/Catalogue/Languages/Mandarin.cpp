@@ -704,11 +704,13 @@ NarrationLanguage Mandarin() {
   for (const Row& r : kRows) m.texts.push_back({r.lesson, r.file, r.english, r.text});
   // espeak-ng reads 数 as the noun (shù) where it is the verb "to count"
   // (shǔ), 涂 "to colour" without its tone, 长 "to grow" as 长 "long"
-  // (cháng for zhǎng), and 空 "empty, left free" as kōng for kòng.
+  // (cháng for zhǎng), 空 "empty, left free" as kōng for kòng, and 得数
+  // "the answer" with a toneless de.
   m.sayAs = {
       {"数一数", "shu3 yi4 shu3"}, {"一边数", "yi4 bian1 shu3"}, {"往下数", "wang3 xia4 shu3"},
       {"倒着数", "dao4 zhe shu3"}, {"数到", "shu3 dao4"},        {"涂", "tu2"},
       {"长大", "zhang3 da4"},      {"长得", "zhang3 de"},        {"空着", "kong4 zhe"},
+      {"得数", "de2 shu4"},
   };
   return m;
 }

@@ -23,13 +23,16 @@ int Usage() {
   return 2;
 }
 
-// "cmn,fr" as {"cmn", "fr"}; empty parts are dropped.
+// "cmn,fr" (or "cmn, fr") as {"cmn", "fr"}; empty parts are dropped.
 std::vector<std::string> Codes(const std::string& list) {
   std::vector<std::string> codes;
   for (size_t at = 0; at <= list.size();) {
     size_t end = list.find(',', at);
     if (end == std::string::npos) end = list.size();
-    if (end > at) codes.push_back(list.substr(at, end - at));
+    std::string code = list.substr(at, end - at);
+    code.erase(0, code.find_first_not_of(' '));
+    code.erase(code.find_last_not_of(' ') + 1);
+    if (!code.empty()) codes.push_back(code);
     at = end + 1;
   }
   return codes;

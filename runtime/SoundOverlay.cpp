@@ -1,6 +1,7 @@
 #include "SoundOverlay.h"
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -78,7 +79,8 @@ class OverlaySound : public SoundSystem {
       c = {true, size, time, Mp3Info::Read(file.string()).has_value()};
       if (!c.mp3) Log::Write("sound: " + file.string() + " is not a readable MP3 file; the generated sound plays");
     }
-    return c.mp3;
+    // Still readable (its permissions may have changed since it was looked at).
+    return c.mp3 && std::ifstream(file, std::ios::binary).good();
   }
 
   struct Checked {

@@ -259,6 +259,78 @@ struct Renderer::Impl {
   uint64_t renders = 0;
   bool toldTooDeep = false;
 
+  // ---- long lines kept as pictures
+  //
+  // A shape with a long line (a drawing board's) is drawn into a picture of
+  // the whole image once, and then only its new segments are added to it;
+  // repainting the shape copies the picture. Stroking ten thousand segments
+  // costs tens of milliseconds, copying them a fraction of one.
+  struct LinePicture {
+    std::weak_ptr<const Item> owner;
+    cairo_surface_t* surface = nullptr;
+    Matrix m;                   // the shape's matrix to image pixels it was drawn with
+    std::vector<Rect> pending;  // image areas of segments added since (redrawn before use)
+    bool stale = true;          // to be drawn whole
+    ~LinePicture() {
+      if (surface) cairo_surface_destroy(surface);
+    }
+  };
+  std::unordered_map<const Shape*, std::unique_ptr<LinePicture>> linePictures;
+
+  static bool HasLongLine(const Shape& s) {
+    for (const GraphicsPath::Paint& paint : s.Gfx().Path().Paints())
+      if (StrokedInPieces(paint)) return true;
+    return false;
+  }
+
+  // After Update or Refresh took the shape's change: what its picture must
+  // redraw. `m` maps the shape's space to the stage.
+  void NoteChange(const Shape& s, const Graphics::Change& change, const Matrix& m) {
+    auto it = linePictures.find(&s);
+    if (it == linePictures.end()) return;
+    if (change.rebuilt) it->second->stale = true;
+    else if (!change.appended.Empty()) it->second->pending.push_back(ToPixels(m.MapRect(change.appended)));
+  }
+
+  // The shape's picture, up to date for matrix `m` (image pixels); null
+  // for shapes without a long line.
+  LinePicture* PictureOf(const Shape& s, const Matrix& m) {
+    auto it = linePictures.find(&s);
+    if (it == linePictures.end() || it->second->owner.expired()) {
+      if (!HasLongLine(s)) return nullptr;
+      auto picture = std::make_unique<LinePicture>();
+      picture->owner = s.weak_from_this();
+      picture->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+      it = linePictures.insert_or_assign(&s, std::move(picture)).first;
+    }
+    LinePicture& p = *it->second;
+    if (!(p.m == m)) p.stale = true;
+    if (!p.stale && p.pending.empty()) return &p;
+    cairo_t* cr = cairo_create(p.surface);
+    Rect all{0, 0, double(width), double(height)};
+    std::vector<Rect> areas = p.stale ? std::vector<Rect>{all} : p.pending;
+    for (Rect& a : areas) {
+      a = PixelCover(a, width, height, 2);
+      if (a.Empty()) continue;
+      cairo_save(cr);
+      cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+      cairo_clip(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+      cairo_paint(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+      cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+      cairo_set_matrix(cr, &cm);
+      PaintGraphics(cr, s.Gfx(), m, a);
+      cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(p.surface);
+    p.m = m;
+    p.stale = false;
+    p.pending.clear();
+    return &p;
+  }
+
   // ---- one item moving over a still scene
   //
   // When frame after frame the only change is one item moving (a dragged
@@ -393,6 +465,7 @@ struct Renderer::Impl {
   }
   ~Impl() {
     DropBackdrop();
+    linePictures.clear();
     texts.clear();
     if (surface) cairo_surface_destroy(surface);
     g_object_unref(pango);
@@ -401,6 +474,7 @@ struct Renderer::Impl {
 
   void Allocate(int w, int h) {
     DropBackdrop();
+    linePictures.clear();
     if (surface && w == width && h == height) return;
     if (surface) cairo_surface_destroy(surface);
     width = std::clamp(w, 1, kMaxPixels);
@@ -463,6 +537,7 @@ struct Renderer::Impl {
 
   void PurgeTexts() {
     std::erase_if(texts, [](const auto& kv) { return kv.second.owner.expired(); });
+    std::erase_if(linePictures, [](const auto& kv) { return kv.second->owner.expired(); });
   }
 
   // ---- what each item covers
@@ -514,7 +589,10 @@ struct Renderer::Impl {
       auto& c = static_cast<Clip&>(it);
       for (int i = 0; i < c.NumChildren(); ++i) painted = painted.United(Refresh(*c.ChildAt(i), m, vis, i, depth + 1));
     } else {
-      if (it.GetType() == Item::Type::Shape) static_cast<Shape&>(it).Gfx().TakeChange();
+      if (it.GetType() == Item::Type::Shape) {
+        Graphics::Change change = static_cast<Shape&>(it).Gfx().TakeChange();
+        NoteChange(static_cast<Shape&>(it), change, parent * it.GetMatrix());
+      }
       if (vis) painted = LeafArea(it, m);
     }
     painted = vis ? painted.Inflated(Reach(it)) : Rect{};
@@ -558,6 +636,7 @@ struct Renderer::Impl {
       }
       case Item::Type::Shape: {
         Graphics::Change change = static_cast<Shape&>(it).Gfx().TakeChange();
+        NoteChange(static_cast<Shape&>(it), change, m);
         painted = vis ? LeafArea(it, m).Inflated(own) : Rect{};
         if (!rs.dirty) break;
         if (change.rebuilt || change.appended.Empty()) {
@@ -712,10 +791,20 @@ struct Renderer::Impl {
         for (int i = 0; i < c.NumChildren(); ++i) DrawItem(t, *c.ChildAt(i), m, depth + 1);
         break;
       }
-      case Item::Type::Shape:
+      case Item::Type::Shape: {
+        auto& shape = static_cast<const Shape&>(it);
+        if (LinePicture* picture = PictureOf(shape, m)) {
+          cairo_save(cr);
+          cairo_identity_matrix(cr);
+          cairo_set_source_surface(cr, picture->surface, -t.shiftX, -t.shiftY);
+          cairo_paint(cr);
+          cairo_restore(cr);
+          break;
+        }
         SetMatrix(t, m);
-        PaintGraphics(cr, static_cast<const Shape&>(it).Gfx(), m, t.box);
+        PaintGraphics(cr, shape.Gfx(), m, t.box);
         break;
+      }
       case Item::Type::Text: {
         auto& f = static_cast<const TextField&>(it);
         if (f.Text().empty()) break;

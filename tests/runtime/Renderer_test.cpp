@@ -398,6 +398,22 @@ TEST_F(RendererTest, DrawsALongLineWholeAndItsAddedSegments) {
   cover->SetVisible(false);
   EXPECT_LE(Area(renderer.Render(stage)), 20 * 20);
   EXPECT_EQ(renderer.PixelAt(100, 20), kBlue);
+
+  // Moved, then grown again: as a renderer drawing it for the first time,
+  // up to the shading of the line's edges.
+  line->SetXY(3, 7);
+  renderer.Render(stage);
+  line->Gfx().LineTo(30, 85);
+  renderer.Render(stage);
+  Renderer fresh(200, 100);
+  fresh.Render(stage);
+  int differ = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x)
+      for (int shift : {0, 8, 16, 24})
+        differ += std::abs(Channel(renderer.PixelAt(x, y), shift) - Channel(fresh.PixelAt(x, y), shift)) > 24;
+  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(renderer.PixelAt(60, 90), kBlue);  // on the last segment, moved by (3, 7)
 }
 
 // One item moving frame after frame over a still scene, with an item above

@@ -234,6 +234,7 @@ int main() {
     }
     stage.Root().AddChild(board);
     std::vector<double> whole, more;
+    const double first = Ms([&] { renderer.Render(stage); });
     for (int run = 0; run < 5; ++run)
       whole.push_back(Ms([&] {
         renderer.Invalidate();
@@ -247,9 +248,9 @@ int main() {
         stage.Tick(stage.FrameMs());
         renderer.Render(stage);
       }));
-    std::printf("\na drawing of 10,000 segments at 1920x1080: redrawn whole %.2f ms (median of 5), one more segment "
-                "a frame %.2f ms (median of 48)\n",
-                Median(whole), Median(more));
+    std::printf("\na drawing of 10,000 segments at 1920x1080: first drawn %.2f ms, redrawn whole %.2f ms (median of "
+                "5), one more segment a frame %.2f ms (median of 48)\n",
+                first, Median(whole), Median(more));
     stage.Root().RemoveChild(board.get());
   }
   return 0;

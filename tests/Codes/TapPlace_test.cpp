@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <map>
 #include <set>
@@ -75,6 +77,18 @@ struct Entry {
   std::string Where() const { return catalogue::LessonFolder(lesson) + "/" + screen->movie; }
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // The screens with a drag class that `wanted` accepts, in the volume's
 // order, and the drag classes they have.
 std::vector<Entry> DragScreens(const std::function<bool(const Entry&)>& wanted, std::set<std::string>& covered) {
@@ -84,6 +98,9 @@ std::vector<Entry> DragScreens(const std::function<bool(const Entry&)>& wanted, 
       const Entry e{l.lesson, &s};
       const std::set<std::string> classes = DragClasses(s);
       if (classes.empty() || !wanted(e)) continue;
+      // Under the sanitizers every drag class is still played both ways,
+      // on the first screens that bring it in, to keep the run short.
+      if (kSanitized && std::includes(covered.begin(), covered.end(), classes.begin(), classes.end())) continue;
       covered.insert(classes.begin(), classes.end());
       out.push_back(e);
     }

@@ -46,6 +46,29 @@ TEST_F(Drag_Free_NoCopyTest, PieceStaysWhereDroppedKeepingItsOffsetAndBecomesCur
   EXPECT_DOUBLE_EQ(b2->X(), 200);
 }
 
+// A piece let go over a piece that lies above it (the release goes to that
+// piece, not to the dragged one) is put down all the same and does not stay
+// stuck to the pointer; the same holds over a button or the background.
+TEST_F(Drag_Free_NoCopyTest, PieceLetGoOverAnythingIsPutDown) {
+  RotateButton();
+  game->InitGame(3, "btn", screen);
+  struct Case {
+    const char* where;
+    double x, y;
+  };
+  for (const Case& c : {Case{"over a piece above it", 300, 100}, Case{"over the rotate button", 600, 600},
+                        Case{"over the background", 900, 500}}) {
+    SCOPED_TRACE(c.where);
+    b0->SetXY(100, 100);
+    Drag(105, 105, c.x + 5, c.y + 5);
+    EXPECT_EQ(stage.Dragged(), nullptr);
+    EXPECT_EQ(game->CrtBtn(), b0);
+    stage.PointerMove(700, 300);
+    EXPECT_DOUBLE_EQ(b0->X(), c.x);
+    EXPECT_DOUBLE_EQ(b0->Y(), c.y);
+  }
+}
+
 TEST_F(Drag_Free_NoCopyTest, StartsUprightAndRestartReturnsHomeAtZeroNotLayoutRotation) {
   b0->SetRotation(30);
   game->InitGame(3, "btn", screen);

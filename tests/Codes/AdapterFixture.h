@@ -43,7 +43,9 @@ inline std::shared_ptr<rt::MovieData> Library() {
   rt::KindData item;
   item.name = "item";
   item.frames = 6;
-  item.actions[1] = {rt::FrameAction{rt::FrameAction::Op::Stop}};
+  rt::FrameAction stop;
+  stop.op = rt::FrameAction::Op::Stop;
+  item.actions[1] = {stop};
   auto place = [](int id, const std::string& kind, const std::string& name, double x, double y) {
     rt::Placement p;
     p.id = id;

@@ -83,7 +83,10 @@ struct Case {
 template <class... Lists>
 std::vector<const rt::Item*> Items(const Lists&... lists) {
   std::vector<const rt::Item*> out;
-  (out.insert(out.end(), lists.begin(), lists.end()), ...);
+  auto add = [&out](const auto& list) {
+    for (const auto* item : list) out.push_back(item);
+  };
+  (add(lists), ...);
   return out;
 }
 
@@ -478,8 +481,11 @@ struct EachClass : ::testing::TestWithParam<std::shared_ptr<const Trial>> {
   }
   // The entries of one kind side by side.
   void ExpectSame(Entry::Kind kind) const {
-    for (size_t i = 0; i < byHand.size(); ++i)
-      if (byHand[i].kind == kind) EXPECT_EQ(byAdapter[i].text, byHand[i].text) << byHand[i].label;
+    for (size_t i = 0; i < byHand.size(); ++i) {
+      if (byHand[i].kind == kind) {
+        EXPECT_EQ(byAdapter[i].text, byHand[i].text) << byHand[i].label;
+      }
+    }
   }
   const Entry& Hand(const std::string& label) const {
     for (const Entry& e : byHand)

@@ -85,7 +85,7 @@ void Index::InitUI() {
       // In kiosk use the class stays inside the lessons: the teacher quits
       // by the desktop's key chord instead.
       if (common.settings.kiosk) {
-        rt::Log::Write("exit: not in kiosk use");
+        rt::Log::Write("exit: refused in kiosk use");
         return;
       }
       if (rt::Stage* s = rt::Stage::Current()) {

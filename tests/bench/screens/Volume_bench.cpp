@@ -29,6 +29,7 @@
 #include "runtime/Log.h"
 #include "runtime/MovieContext.h"
 #include "runtime/MovieJson.h"
+#include "runtime/PointerEvent.h"
 #include "runtime/Renderer.h"
 #include "runtime/Shape.h"
 #include "runtime/Stage.h"
@@ -216,6 +217,76 @@ int main() {
     const Screen& s = screens[i];
     if (s.piece.empty()) continue;
     std::printf("  %-36s %-16s %12.2f %10.2f\n", s.path.c_str(), s.piece.c_str(), s.dragMedianMs, s.dragMostMs);
+  }
+
+  // The screens named for what they hold: the copy filling of 20 tiles and
+  // 19 places, the colouring of 48 regions, and the building screen with the
+  // most pieces after a click on its tray button (btnMenu), as a child opens
+  // the tray.
+  {
+    auto numbered = [](const std::string& n) {
+      return n.size() > 3 && n.rfind("btn", 0) == 0 &&
+             std::all_of(n.begin() + 3, n.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::function<int(const rt::Item&)> pieces = [&](const rt::Item& it) {
+      int n = numbered(it.Name()) ? 1 : 0;
+      if (auto* c = dynamic_cast<const rt::Clip*>(&it))
+        for (auto& ch : c->Children()) n += pieces(*ch);
+      return n;
+    };
+    std::string building;
+    int most = 0;
+    for (const Screen& sc : screens) {
+      rt::MovieJson::Result read = rt::MovieJson::Read(sc.path);
+      const std::string dir = fs::path(sc.path).parent_path().string() + "/";
+      common.mainDir = dir;
+      Shown shown(stage, read.movie, dir);
+      auto* top = dynamic_cast<rt::Clip*>(shown.top.get());
+      if (!top || !top->HasChild("btnMenu")) continue;
+      if (int n = pieces(*top); n > most) {
+        most = n;
+        building = sc.path;
+      }
+    }
+    struct Named {
+      std::string path, what;
+      bool openTray;
+    };
+    const Named named[] = {{"Volume7/lession12/game6.vmv", "20 tiles, 19 places", false},
+                           {"Volume7/lession28/game6.vmv", "48 colouring regions", false},
+                           {building, std::to_string(most) + " building pieces, btnMenu clicked", true}};
+    std::printf("\nnamed screens at 1920x1080: redrawn whole (median of 3), one piece dragged a frame (median of 48)\n");
+    for (const Named& n : named) {
+      rt::MovieJson::Result read = rt::MovieJson::Read(n.path);
+      if (!read) continue;
+      const std::string dir = fs::path(n.path).parent_path().string() + "/";
+      common.mainDir = dir;
+      Shown shown(stage, read.movie, dir);
+      auto* top = dynamic_cast<rt::Clip*>(shown.top.get());
+      if (n.openTray && top && top->Child("btnMenu")) {
+        rt::PointerEvent click(rt::ev::Click, 0, 0);
+        top->Child("btnMenu")->Dispatch(click);
+      }
+      for (int k = 0; k < 24; ++k) stage.Tick(stage.FrameMs());
+      std::vector<double> whole, frames;
+      for (int run = 0; run < 3; ++run)
+        whole.push_back(Ms([&] {
+          renderer.Invalidate();
+          renderer.Render(stage);
+        }));
+      rt::Item* piece = PieceOf(top);
+      if (piece) {
+        const double x = piece->X(), y = piece->Y();
+        for (int k = 1; k <= 48; ++k)
+          frames.push_back(Ms([&] {
+            piece->SetXY(x + (k % 24) * 4, y + (k % 24) * 2);
+            stage.Tick(stage.FrameMs());
+            renderer.Render(stage);
+          }));
+      }
+      std::printf("  %-36s %-32s %8.2f ms %8.2f ms (%s)\n", n.path.c_str(), n.what.c_str(), Median(whole),
+                  Median(frames), piece ? piece->Name().c_str() : "no piece");
+    }
   }
 
   // A drawing board of 10,000 segments: a random walk of 4-unit lines over

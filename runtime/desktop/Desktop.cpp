@@ -183,7 +183,9 @@ int Run(Stage& stage, const DesktopOptions& options) {
       ++frames;
       if (stage.QuitRequested()) break;
       if (!ready) {
-        ready = isReady() || now - startWall >= DesktopOptions::kReadyTimeoutMs;
+        // At most a minute of the stage's time, or kReadyTimeoutMs of ours.
+        ready = isReady() || now - startWall >= DesktopOptions::kReadyTimeoutMs ||
+                static_cast<double>(frames) >= 60 * stage.Fps();
         if (!ready) break;
         if (!isReady()) Log::Write("desktop: the screen is not ready after " + Fixed(now - startWall, 0) + " ms; showing it");
         now = NowMs();

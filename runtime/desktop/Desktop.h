@@ -24,7 +24,8 @@ struct DesktopOptions {
   // The program answers it from a flag that its signal handlers set.
   std::function<bool()> stopRequested;
   // Asked on every turn of the loop until it answers true: the first frame is
-  // presented only then (or after kReadyTimeoutMs), so that the window opens
+  // presented only then (or after kReadyTimeoutMs, or a minute of the stage's
+  // frames), so that the window opens
   // on the screen that was asked for and nothing else. While it says false
   // the loop runs frames back to back on the stage's frame time, without
   // waiting for the wall clock. Empty: ready at once.

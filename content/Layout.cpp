@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kButton = 100, kEdge = 24;  // the standard buttons (see Buttons::PlaceOf)
 
-double GapFor(const Group& g, double size) { return size >= 100 && !g.tight ? 22 : 14; }
+double GapFor(const Group& g, double size) { return g.tight ? 12 : size >= 100 ? 22 : 14; }
 
 struct Grid {
   int cols = 1, rows = 0;

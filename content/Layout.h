@@ -41,7 +41,7 @@ struct Group {
   int column = 0;              // Palette: the column, from the left
   bool stretch = false;        // `perRow` items a row sharing the band's width (sentences of places)
   int perRow = 1;
-  bool tight = false;          // number tiles stand closer, so that a row of them fits
+  bool tight = false;          // number tiles stand closer (12 apart), so that a row of them fits
 };
 
 struct Plan {

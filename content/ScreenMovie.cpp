@@ -345,7 +345,7 @@ struct SentenceFit {
   std::vector<Box> sizes;                               // by item, each picture's box (empty without)
   double smallest = 0;  // the side of the smallest thing the pictures count
 };
-SentenceFit FitSentence(const Screen& s, const ItemGroup& g, const Run& run, const Box& box) {
+SentenceFit FitSentence(const Screen& s, const ItemGroup& g, const Run& run, const Box& box, double most = 1e9) {
   SentenceFit f;
   // A place for a sign stands a little apart from the groups it compares.
   f.side = box.h, f.sign = f.side * 0.55, f.apart = f.side * 0.2;
@@ -355,7 +355,7 @@ SentenceFit FitSentence(const Screen& s, const ItemGroup& g, const Run& run, con
     f.fixed += f.side + (f.pics.back() ? f.gap : 0) + (i + 1 < run.end ? f.gap : 0) + (IsSignPlace(pic) ? 2 * f.apart : 0);
     if (i + 1 < run.end && run.signs[i - run.begin]) f.fixed += f.sign + f.gap;
   }
-  for (double c = f.side; c >= 12 && f.cell == 0; c -= 1) {
+  for (double c = std::min(f.side, most); c >= 12 && f.cell == 0; c -= 1) {
     const int fit = std::max(1, static_cast<int>(std::floor(f.side / c)));
     double width = 0;
     for (const auto& pic : f.pics)
@@ -381,15 +381,19 @@ SentenceFit FitSentence(const Screen& s, const ItemGroup& g, const Run& run, con
   return f;
 }
 
-// A sentence in each box: "[12 books][ ] + [3 books][ ] = [ ]"; the things
-// of all pictures in a row share one size.
+// A sentence in each box: "[12 books][ ] + [3 books][ ] = [ ]".
 void DrawSentences(Placer& p, const Screen& s, const ItemGroup& g, const std::vector<Run>& runs,
                    const std::vector<Box>& boxes) {
   MovieBuilder& b = p.b;
   for (size_t r = 0; r < runs.size() && r < boxes.size(); ++r) {
     const Run& run = runs[r];
     const Box& box = boxes[r];
-    const SentenceFit f = FitSentence(s, g, run, box);
+    // The things of every sentence of the screen drawn at one size: the
+    // largest with which the longest sentence fits.
+    double most = 1e9;
+    for (size_t k = 0; k < runs.size() && k < boxes.size(); ++k)
+      most = std::min(most, FitSentence(s, g, runs[k], boxes[k]).cell);
+    const SentenceFit f = FitSentence(s, g, run, box, most);
     const double side = f.side, sign = f.sign, gap = f.gap, apart = f.apart, fixed = f.fixed;
     const auto& pics = f.pics;
     const std::vector<Box>& sizes = f.sizes;

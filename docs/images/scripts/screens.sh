@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 printf 'wait 30\nshot s.png\nquit\n' > "$work/look.txt"
 printf 'wait 30\nclick @btnMenu\nwait 30\nshot s.png\nquit\n' > "$work/tray.txt"
 n=0
-for screen in lession7/game2 lession5/game3 lession5/game2 lession3/game4 lession20/baobao lession5/baobao \
+for screen in lession8/game3 lession5/game3 lession5/game2 lession3/game4 lession20/baobao lession5/baobao \
               lession24/game6 lession18/game2 lession21/game1 lession27/baobao lession2/tanmi2 lession3/tanmi1; do
   script=look.txt
   [ "$screen" = lession2/tanmi2 ] && script=tray.txt

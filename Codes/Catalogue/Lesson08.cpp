@@ -49,7 +49,7 @@ LessonSpec Lesson08() {
                   AnyOf(0, "Check", Exchanges({11, 4, 15, 5, 12, 17}, {{{0, 1}}, {{3, 4}}})),
                   {"11 and 4 fish; 5 and 12 shells; two sentences.", "Write both sentences.",
                    "Add the fish. Add the shells. You may start with either part."},
-                  {One("fish"), One("fish"), Words("all fish"), Some("shell"), Some("shell"), Words("all shells")}));
+                  {Many(11, "fish"), Many(4, "fish"), Words("all fish"), Many(5, "shell"), Many(12, "shell"), Words("all shells")}));
   l.Game(CopyGame(
       "copy filling",
       {.btnNums = Range(1, 20), ._limits = Repeat(12, 20), ._ans = {12, 3, 15, 13, 4, 17, 11, 7, 18, 14, 5, 19}},

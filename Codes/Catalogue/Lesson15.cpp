@@ -51,7 +51,7 @@ LessonSpec Lesson15() {
        "Do the birds come or go? Put the right sign. Then write the numbers."},
       Concat<ItemSpec>({Pictures("area", {Many(8, "bird"), Many(5, "bird"), Words("all"), Many(9, "bird"),
                                           Many(3, "bird"), Words("left")}),
-                        Pictures("Btn", {SignOf('+'), SignOf('-')}), Pictures("Area", {Words("sign of story 1")})})));
+                        Pictures("Btn", {SignOf('+'), SignOf('-')}), Pictures("Area", {SignPlace()})})));
   l.Game(DrawingGame({"A drawing board with the sentence 4 + 2 = 6.", "Draw a story for the sentence.",
                       "Draw a picture that tells four and two make six."}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(6, 10), ._ans = {6, 2, 8, 9, 4, 5}},

@@ -5,12 +5,6 @@ namespace catalogue {
 
 using namespace build;
 
-namespace {
-
-// The places of an adding sentence under its two groups.
-Pics Sum(int a, int b, const std::string& thing) { return {Many(a, thing), Many(b, thing), Words("all")}; }
-
-}  // namespace
 
 LessonSpec Lesson28() {
   LessonBuilder l(28, "Review: numbers and sums to 20", "a little of everything");
@@ -38,11 +32,11 @@ LessonSpec Lesson28() {
                 {"Six sums to write out, and six pictures to join in pairs.",
                  "Write the six sentences, then join the matching pictures.",
                  "Write each adding sentence. Then join the pictures that show the same number."},
-                Concat<ItemSpec>(
-                    {Pictures("area", Concat<Picture>({Sum(12, 3, "apple"), Sum(14, 5, "ball"), Sum(11, 6, "fish"),
-                                                       Sum(16, 2, "duck"), Sum(13, 7, "car"), Sum(10, 4, "flower")})),
-                     Pictures("Btn", {Many(12, "dot"), Numeral(12, "numeral"), Many(15, "bead"), Numeral(15, "numeral"),
-                                      Many(18, "star"), Numeral(18, "numeral")})})));
+                // The six sums' places carry no pictures: with 18 places, six
+                // cards and 20 tiles on one stage their groups (up to 20
+                // things each) cannot be drawn large enough to count.
+                Pictures("Btn", {Many(12, "dot"), Numeral(12, "numeral"), Many(15, "bead"), Numeral(15, "numeral"),
+                                 Many(18, "star"), Numeral(18, "numeral")})));
   l.Game(Screen(
       "colouring and linking",
       {Color2({._btnName = "btnA", .btnCount = 4, ._colors = kPrimary, ._ans = Ints{0, 1, 2, 3}}),

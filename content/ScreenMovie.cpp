@@ -177,7 +177,8 @@ bool AnyDrawn(const Screen& s, const ItemGroup& g) {
 // The sentences that a group of number places writes, each in a row of its
 // own: an adding sentence is two or more places with things to count ended
 // by a place for what they make together ("12 books", "3 books", "all"),
-// drawn with + and = between them; a comparison is two places with things
+// drawn with + and = between them (− and = when the last place is what is
+// "left"); a comparison is two places with things
 // to count and a place for the sign between them. Empty when the places do
 // not read so.
 struct Run {
@@ -202,7 +203,11 @@ std::vector<Run> Sentences(const Screen& s, const ItemGroup& g) {
     size_t end = i;
     while (counted(end)) ++end;
     if (end - i < 2 || end >= n || !g.items[end].txt || IsSignPlace(pic(end))) return {};
-    Run run{i, end + 1, std::vector<char>(end - i, '+')};
+    // What is left after taking away ("9 balls", "3 balls", "left") is a
+    // taking-away sentence: 9 − 3 = _.
+    const catalogue::Picture last = pic(end);
+    const bool takingAway = last.kind == catalogue::Picture::Kind::Text && last.text == "left";
+    Run run{i, end + 1, std::vector<char>(end - i, takingAway ? '-' : '+')};
     run.signs.back() = '=';
     runs.push_back(run);
     i = end + 1;
@@ -414,9 +419,10 @@ void DrawSentences(Placer& p, const Screen& s, const ItemGroup& g, const std::ve
       p.At(art::NumberPlace(b), g.items[i].name, x + side / 2, box.Cy(), side / art::kTileSide);
       x += side + gap + (signPlace ? apart : 0);
       if (i + 1 < run.end && run.signs[k]) {
-        const std::string text(1, run.signs[k]);
-        const std::string signKind =
-            std::string("SentenceSign_") + (text == "+" ? "plus" : "equals") + std::to_string(static_cast<int>(side));
+        const char c = run.signs[k];
+        const std::string text = c == '-' ? "\u2212" : std::string(1, c);
+        const std::string signKind = std::string("SentenceSign_") + (c == '+' ? "plus" : c == '-' ? "minus" : "equals") +
+                                     std::to_string(static_cast<int>(side));
         if (!b.Has(signKind)) b.AddText(signKind, text, M::Bold(side * 0.5, Palette::kInk), sign, side * 0.7);
         p.At(signKind, "", x, box.y + side * 0.15).mouseEnabled = false;
         x += sign + gap;

@@ -306,7 +306,7 @@ void ThingBoxes(const rt::Item& item, std::vector<rt::Rect>& out) {
 
 // The picture that a number place asks to be counted stands right beside
 // it: at its left in the same row, or just above it. Where the places write
-// sentences (a + or = drawn between them), what the pictures count is drawn
+// sentences (a +, − or = drawn between them), what the pictures count is drawn
 // large enough for a child to count it.
 TEST(ScreenLayout, PicturesBesideNumberPlacesStayWithTheirPlace) {
   int pictures = 0, sentences = 0;
@@ -317,7 +317,7 @@ TEST(ScreenLayout, PicturesBesideNumberPlacesStayWithTheirPlace) {
     // The + and = drawn on the screen itself, between places.
     std::vector<rt::Rect> signs;
     for (const auto& child : screen.movie.top->Children())
-      if (auto* t = dynamic_cast<const rt::TextField*>(child.get()); t && (t->Text() == "+" || t->Text() == "="))
+      if (auto* t = dynamic_cast<const rt::TextField*>(child.get()); t && (t->Text() == "+" || t->Text() == "\u2212" || t->Text() == "="))
         signs.push_back(Bounds(t));
     sentences += !signs.empty();
     for (const auto& child : screen.movie.top->Children()) {
@@ -347,6 +347,33 @@ TEST(ScreenLayout, PicturesBesideNumberPlacesStayWithTheirPlace) {
 
 // A standard button that its screen leaves without behaviour looks quiet;
 // the wired ones keep their colours.
+// The signs drawn between the places of a sentence follow what its last
+// place asks for: what the things make together is an adding sentence, what
+// is "left" a taking-away one.
+TEST(ScreenLayout, SentenceSignsFollowTheirLastPlace) {
+  const std::map<std::string, std::vector<std::string>> expected = {
+      {"lession8/game2", {"+", "=", "+", "="}},                 // 11 fish + 4 fish = all fish, ...
+      {"lession11/game2", {"\u2212", "=", "\u2212", "="}},  // 9 balls - 3 balls = left, ...
+  };
+  int seen = 0;
+  for (const auto& l : catalogue::Lessons())
+    for (const auto& s : l.screens) {
+      const std::string where = catalogue::LessonFolder(l.lesson) + "/" + s.movie;
+      auto want = expected.find(where);
+      if (want == expected.end()) continue;
+      SCOPED_TRACE(where);
+      ShownScreen screen(l.lesson, s);
+      ASSERT_TRUE(screen.movie.top);
+      std::vector<std::string> signs;
+      for (const auto& child : screen.movie.top->Children())
+        if (auto* t = dynamic_cast<const rt::TextField*>(child.get()); t && child->KindName().rfind("SentenceSign_", 0) == 0)
+          signs.push_back(t->Text());
+      EXPECT_EQ(signs, want->second);
+      ++seen;
+    }
+  EXPECT_EQ(seen, static_cast<int>(expected.size()));
+}
+
 TEST(ScreenLayout, InertButtonsLookQuiet) {
   int inert = 0;
   ForEveryScreen([&](const catalogue::LessonSpec&, const catalogue::ScreenSpec& s, ShownScreen& screen) {

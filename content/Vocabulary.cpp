@@ -21,6 +21,20 @@ constexpr double kPi = 3.14159265358979323846;
 struct Brush {
   rt::Graphics& g;
   double x, y, u;
+  // The colour a thing that comes in colours is asked in (0: its own).
+  uint32_t tint = 0;
+
+  // A thing's own colour `own`, or its tint made lighter (shade > 1) or
+  // darker (shade < 1) where the thing is drawn in a tint.
+  uint32_t C(uint32_t own, double shade = 1) const {
+    if (!tint) return own;
+    auto channel = [&](int bits) {
+      const double v = (tint >> bits) & 0xFF;
+      const double out = shade >= 1 ? v + (255 - v) * (shade - 1) : v * shade;
+      return static_cast<uint32_t>(std::clamp(out, 0.0, 255.0)) << bits;
+    };
+    return channel(16) | channel(8) | channel(0);
+  }
 
   double X(double v) const { return x + v * u; }
   double Y(double v) const { return y + v * u; }
@@ -434,23 +448,23 @@ void Drum(Brush& b) {
   b.Line({20, -44, 6, -18}, 4, kStem);
 }
 void Cube(Brush& b) {
-  b.Poly({0, -40, 36, -22, 0, -4, -36, -22}, 0x8EC3F2);
-  b.Poly({-36, -22, 0, -4, 0, 40, -36, 22}, 0x4A90D9);
-  b.Poly({36, -22, 0, -4, 0, 40, 36, 22}, 0x3A78BD);
+  b.Poly({0, -40, 36, -22, 0, -4, -36, -22}, b.C(0x8EC3F2, 1.35));
+  b.Poly({-36, -22, 0, -4, 0, 40, -36, 22}, b.C(0x4A90D9));
+  b.Poly({36, -22, 0, -4, 0, 40, 36, 22}, b.C(0x3A78BD, 0.8));
 }
 void Bead(Brush& b) {
-  b.Oval(0, 0, 40, 34, 0xE8609A);
+  b.Oval(0, 0, 40, 34, b.C(0xE8609A));
   b.Oval(0, 0, 8, 6, 0xFFF3F7);
   b.Oval(-16, -14, 8, 5, Palette::kWhite, 0.4);
 }
 void Marble(Brush& b) {
-  b.Circle(0, 0, 38, 0x6FB1E8);
-  b.Curve(-20, 14, 0, -30, 22, 10, 6, 0x3A78BD);
+  b.Circle(0, 0, 38, b.C(0x6FB1E8));
+  b.Curve(-20, 14, 0, -30, 22, 10, 6, b.C(0x3A78BD, 0.75));
   b.Circle(-14, -16, 8, Palette::kWhite, 0.6);
 }
 void Counter(Brush& b) {
-  b.Circle(0, 0, 40, 0xF7C948);
-  b.Ring(0, 0, 28, 4, 0xE0A92E);
+  b.Circle(0, 0, 40, b.C(0xF7C948));
+  b.Ring(0, 0, 28, 4, b.C(0xE0A92E, 0.8));
 }
 void Dot(Brush& b) { b.Circle(0, 0, 38, 0x4A90D9); }
 
@@ -488,8 +502,8 @@ void Stick(Brush& b) {
   b.Line({0, -36, 0, 36}, 2, 0xC8935A);
 }
 void Button(Brush& b) {
-  b.Circle(0, 0, 40, 0x9B6BD3);
-  b.Ring(0, 0, 31, 3, 0x7E52B8);
+  b.Circle(0, 0, 40, b.C(0x9B6BD3));
+  b.Ring(0, 0, 31, 3, b.C(0x7E52B8, 0.8));
   for (auto [hx, hy] : {std::pair{-9, -9}, {9, -9}, {-9, 9}, {9, 9}}) b.Circle(hx, hy, 5, 0xF4EEE4);
 }
 void Hat(Brush& b) {
@@ -581,9 +595,9 @@ void Robot(Brush& b) {
   b.Box(14, 42, 12, 10, 2, kWheel);
 }
 void BoxThing(Brush& b) {
-  b.Poly({-40, -22, 0, -38, 40, -22, 0, -6}, 0xE3B27A);
-  b.Poly({-40, -22, 0, -6, 0, 40, -40, 24}, 0xC8935A);
-  b.Poly({40, -22, 0, -6, 0, 40, 40, 24}, 0xB07A4F);
+  b.Poly({-40, -22, 0, -38, 40, -22, 0, -6}, b.C(0xE3B27A, 1.3));
+  b.Poly({-40, -22, 0, -6, 0, 40, -40, 24}, b.C(0xC8935A));
+  b.Poly({40, -22, 0, -6, 0, 40, 40, 24}, b.C(0xB07A4F, 0.8));
   b.Poly({-20, -30, 20, -14, 20, -8, -20, -24}, 0xF2D9BC);
 }
 void House(Brush& b) {
@@ -628,10 +642,10 @@ const std::map<std::string, Draw>& Drawings() {
 
 }  // namespace
 
-bool DrawThing(rt::Graphics& g, const std::string& name, double cx, double cy, double side) {
+bool DrawThing(rt::Graphics& g, const std::string& name, double cx, double cy, double side, uint32_t colour) {
   auto it = Drawings().find(name);
   if (it == Drawings().end()) return false;
-  Brush b{g, cx, cy, side / 100};
+  Brush b{g, cx, cy, side / 100, colour};
   it->second(b);
   return true;
 }
@@ -944,6 +958,15 @@ std::vector<Cell> CountCells(int count, catalogue::Arrangement a, const Box& box
 
 namespace {
 
+// A colour as six hex digits, for the names of tinted drawings.
+std::string Hex(uint32_t colour) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string out(6, '0');
+  for (int i = 5; i >= 0; --i, colour >>= 4) out[i] = digits[colour & 0xF];
+  return out;
+}
+
+
 using catalogue::Picture;
 using vocab::Box;
 using K = Picture::Kind;
@@ -966,6 +989,7 @@ class Placer {
         // An outline or a shadow is the shape's place: pale, or grey.
         const uint32_t fill = p.look == "outline"  ? 0xEEF2F6
                               : p.look == "shadow" ? 0x9AA6B2
+                              : p.colour           ? p.colour
                               : it != colours.end() ? it->second
                                                     : 0xB7C2CC;
         if (!vocab::DrawShape(g, p.thing, box, fill)) return Words(p.thing, box);
@@ -1028,11 +1052,12 @@ class Placer {
     b_.Place(clip_, kind, "", MovieBuilder::At(0, 0)).mouseEnabled = false;
   }
   // One drawing per thing, drawn once at 100 and placed scaled.
-  void Thing(const std::string& name, double cx, double cy, double side) {
-    const std::string kind = prefix_ + "_thing_" + (name.empty() ? "dot" : name);
+  void Thing(const std::string& name, double cx, double cy, double side, uint32_t colour = 0) {
+    std::string kind = prefix_ + "_thing_" + (name.empty() ? "dot" : name);
+    if (colour) kind += "_" + Hex(colour);
     if (!b_.Has(kind)) {
       rt::Graphics g;
-      vocab::DrawThing(g, name, 0, 0, 100);
+      vocab::DrawThing(g, name, 0, 0, 100, colour);
       b_.AddShape(kind, std::move(g));
     }
     b_.Place(clip_, kind, "", MovieBuilder::At(cx, cy, side / 100)).mouseEnabled = false;
@@ -1076,7 +1101,7 @@ class Placer {
       for (const Box& f : frames) vocab::DrawFrame(g, f, a == catalogue::Arrangement::TenFrame);
       Shape("frame", std::move(g));
     }
-    for (const vocab::Cell& c : cells) Thing(p.thing, c.cx, c.cy, c.side);
+    for (const vocab::Cell& c : cells) Thing(p.thing, c.cx, c.cy, c.side, p.colour);
   }
   void NumeralOf(const catalogue::Picture& p, const Box& box) {
     const std::string digits = p.value < 0 ? "" : std::to_string(p.value);

@@ -20,7 +20,7 @@ namespace vocab {
 // Draws the thing `name` (a catalogue vocabulary thing) inside the square of
 // side `side` centred on (cx, cy). False, and nothing drawn, for a name the
 // vocabulary does not have.
-bool DrawThing(rt::Graphics& g, const std::string& name, double cx, double cy, double side);
+bool DrawThing(rt::Graphics& g, const std::string& name, double cx, double cy, double side, uint32_t colour = 0);
 // The holder `name` (plate, box, bag, ...) in the box (x, y, w, h); returns
 // the part of the box where what it holds goes.
 struct Box {

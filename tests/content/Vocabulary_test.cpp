@@ -32,6 +32,31 @@ bool Inside(const rt::Rect& r, const Box& b) {
   return ::testing::AssertionSuccess();
 }
 
+// The fills of a drawing.
+std::vector<uint32_t> Fills(const rt::Graphics& g) {
+  std::vector<uint32_t> out;
+  for (const auto& c : g.Commands())
+    if (c.op == rt::Graphics::Command::BeginFill) out.push_back(c.color);
+  return out;
+}
+
+// Things that the lessons ask for in a colour ("red cube", "blue counter")
+// take it as their main fill, lighter and darker for their other faces;
+// asked in no colour they keep their own.
+TEST(Vocabulary, ThingsAskedInAColourAreDrawnInIt) {
+  const uint32_t red = 0xE8453C;
+  for (const char* name : {"cube", "bead", "marble", "counter", "button", "box"}) {
+    SCOPED_TRACE(name);
+    rt::Graphics own, tinted;
+    ASSERT_TRUE(content::vocab::DrawThing(own, name, 0, 0, 100));
+    ASSERT_TRUE(content::vocab::DrawThing(tinted, name, 0, 0, 100, red));
+    const std::vector<uint32_t> a = Fills(own), b = Fills(tinted);
+    EXPECT_EQ(std::count(a.begin(), a.end(), red), 0);
+    EXPECT_GE(std::count(b.begin(), b.end(), red), 1);
+    EXPECT_EQ(a.size(), b.size());  // the same drawing, only its colours differ
+  }
+}
+
 TEST(Vocabulary, EveryThingShapeAndHolderDrawsInsideItsBox) {
   for (const catalogue::Thing& t : catalogue::VocabularyThings()) {
     SCOPED_TRACE(t.name);

@@ -607,6 +607,36 @@ void House(Brush& b) {
   b.Box(16, 28, 16, 32, 2, 0x8A5A34);
   b.Box(26, -26, 10, 20, 0, 0x8A5A34);
 }
+// ---- where animals live
+void Kennel(Brush& b) {
+  b.Box(0, 14, 76, 52, 0, 0xC8935A);
+  b.Poly({-46, -10, 0, -46, 46, -10}, 0xE8514A);
+  b.Blob({-16, 40, -16, 4, 0, 4, 16, 4, 16, 40, 0, 40, -16, 40}, 0x5A3A22);
+  b.Box(0, -2, 28, 8, 3, Palette::kWhite);
+}
+void Nest(Brush& b) {
+  b.Oval(-12, 2, 14, 18, 0xF4EEE4);
+  b.Oval(12, 2, 14, 18, 0xEAF4FF);
+  b.Blob({-44, 0, -40, 40, 0, 40, 40, 40, 44, 0, 0, 14, -44, 0}, 0xA0703C);
+  b.Curve(-38, 10, 0, 24, 38, 10, 4, 0x7A5128);
+  b.Curve(-30, 22, 0, 34, 30, 22, 4, 0x7A5128);
+}
+void Hive(Brush& b) {
+  b.Oval(0, 30, 40, 12, 0xE0A92E);
+  b.Oval(0, 12, 34, 12, 0xF7C948);
+  b.Oval(0, -6, 28, 11, 0xE0A92E);
+  b.Oval(0, -22, 20, 10, 0xF7C948);
+  b.Oval(0, -36, 11, 7, 0xE0A92E);
+  b.Oval(0, 28, 9, 7, 0x5A3A22);
+}
+void Pond(Brush& b) {
+  b.Oval(0, 8, 46, 30, 0x6FB1E8);
+  b.Oval(0, 8, 34, 20, 0x8EC3F2);
+  b.Oval(-18, 4, 10, 3, Palette::kWhite, 0.6);
+  b.Blob({14, 14, 16, 2, 28, 6, 38, 12, 30, 20, 20, 22, 14, 14}, kLeaf);
+  b.Line({-42, 0, -40, -30}, 4, 0x6B8E3A);
+  b.Oval(-40, -30, 4, 9, 0x8D6E4A);
+}
 void CoinThing(Brush& b) {
   b.Circle(0, 0, 40, 0xE0A92E);
   b.Circle(0, 0, 34, Palette::kGold);
@@ -636,6 +666,7 @@ const std::map<std::string, Draw>& Drawings() {
       {"shoe", Shoe},       {"fork", Fork},       {"dice", Dice},       {"tin", Tin},
       {"clock", Clock},     {"child", Child},     {"robot", Robot},     {"rose", Rose},
       {"poppy", Poppy},     {"house", House},     {"box", BoxThing},
+      {"kennel", Kennel},   {"nest", Nest},       {"hive", Hive},       {"pond", Pond},
   };
   return all;
 }

@@ -44,8 +44,8 @@ LessonSpec Lesson21() {
                  "The dog, cat, bird and bee have a home each. The fish all go in the pond."},
                 Concat<ItemSpec>({Pictures("btn", {One("dog"), One("cat"), One("bird"), One("bee"), One("fish"),
                                                    One("fish"), One("fish")}),
-                                  Pictures("area", {Words("kennel"), Words("basket"), Words("nest"), Words("hive"),
-                                                    Words("pond"), Words("pond"), Words("pond")})})));
+                                  Pictures("area", {One("kennel"), Words("basket"), One("nest"), One("hive"), One("pond"),
+                                                    One("pond"), One("pond")})})));
   l.Game(Screen("colouring",
                 {Color2({._btnName = "btnA",
                          .btnCount = 10,

@@ -189,6 +189,8 @@ const std::vector<Thing>& VocabularyThings() {
       {"cup", "cups"}, {"spoon", "spoons"}, {"fork", "forks"}, {"coin", "coins"}, {"mitten", "mittens"},
       {"shoe", "shoes"}, {"dice", "dice"}, {"tin", "tins"}, {"clock", "clocks"}, {"child", "children"},
       {"robot", "robots"}, {"house", "houses"}, {"box", "boxes"},
+      // where animals live
+      {"kennel", "kennels"}, {"nest", "nests"}, {"hive", "hives"}, {"pond", "ponds"},
   };
   return things;
 }

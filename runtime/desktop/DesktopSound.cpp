@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <filesystem>
 
 #include "DesktopChannel.h"
 #include "runtime/Log.h"
@@ -84,10 +85,39 @@ DesktopSound::~DesktopSound() {
   if (g_eventType.load() != 0) SDL_FlushEvent(g_eventType.load());
 }
 
+namespace {
+
+// A file's size and modification time, so that a sound replaced under the
+// same name (a teacher's new recording) is decoded again; "" when unknown.
+std::string FileStamp(const std::string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return "";
+  const auto time = std::filesystem::last_write_time(path, ec);
+  if (ec) return "";
+  return std::to_string(size) + "@" + std::to_string(time.time_since_epoch().count());
+}
+
+bool Playing(Mix_Chunk* chunk, int channels) {
+  for (int i = 0; i < channels; ++i)
+    if (Mix_Playing(i) && Mix_GetChunk(i) == chunk) return true;
+  return false;
+}
+
+}  // namespace
+
 Mix_Chunk* DesktopSound::Load(const std::string& path) {
+  const std::string stamp = FileStamp(path);
   if (auto it = chunks_.find(path); it != chunks_.end()) {
-    it->second.lastUse = ++uses_;
-    return it->second.chunk;
+    // A file changed since it was decoded is decoded again, unless its old
+    // samples are still playing (then they serve once more).
+    if (it->second.stamp == stamp || Playing(it->second.chunk, kChannels)) {
+      it->second.lastUse = ++uses_;
+      return it->second.chunk;
+    }
+    cachedBytes_ -= it->second.chunk->alen;
+    Mix_FreeChunk(it->second.chunk);
+    chunks_.erase(it);
   }
   if (unreadable_.count(path)) return nullptr;
   // Decodes the whole file now: a few milliseconds for a spoken sentence.
@@ -97,7 +127,7 @@ Mix_Chunk* DesktopSound::Load(const std::string& path) {
     unreadable_.insert(path);
     return nullptr;
   }
-  chunks_[path] = {chunk, ++uses_};
+  chunks_[path] = {chunk, ++uses_, stamp};
   cachedBytes_ += chunk->alen;
   return chunk;
 }
@@ -106,8 +136,7 @@ void DesktopSound::Trim() {
   while (cachedBytes_ > kCacheBytes) {
     auto oldest = chunks_.end();
     for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
-      bool playing = false;
-      for (int i = 0; i < kChannels && !playing; ++i) playing = Mix_Playing(i) && Mix_GetChunk(i) == it->second.chunk;
+      const bool playing = Playing(it->second.chunk, kChannels);
       if (!playing && (oldest == chunks_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
     }
     if (oldest == chunks_.end()) return;  // everything held is playing

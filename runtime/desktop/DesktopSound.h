@@ -72,6 +72,7 @@ class DesktopSound : public SoundSystem {
   struct Cached {
     Mix_Chunk* chunk = nullptr;
     uint64_t lastUse = 0;
+    std::string stamp;  // the file's size and time when it was decoded
   };
   Mix_Chunk* Load(const std::string& path);
   // Frees the sounds used longest ago, not playing, while over kCacheBytes.

@@ -204,6 +204,25 @@ TEST_F(DesktopSoundTest, DecodedSoundsStayWithinTheCacheAndOneThatPlaysIsKept) {
   std::filesystem::remove_all(dir);
 }
 
+// A recording replaced under the same name while the program runs (a
+// teacher's new voice file) is heard the next time it plays, not the samples
+// decoded from the old file.
+TEST_F(DesktopSoundTest, AFileReplacedUnderItsNameIsDecodedAgain) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "velunto-sound-replaced";
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "Game1_Intro.mp3").string();
+  std::filesystem::copy_file(kLong, file, std::filesystem::copy_options::overwrite_existing);
+  sound->Play(file)->Stop();
+  const size_t longBytes = sound->CachedBytes();
+  std::filesystem::copy_file(kShort, file, std::filesystem::copy_options::overwrite_existing);
+  // The copy may land within the file system's time resolution: the size
+  // differs anyway, which the stamp holds too.
+  sound->Play(file)->Stop();
+  EXPECT_EQ(sound->CachedSounds(), 1u);
+  EXPECT_LT(sound->CachedBytes(), longBytes / 2) << "the short recording's samples replace the long one's";
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(DesktopSoundTest, ChannelOutlivingTheSystemCanStillBeStopped) {
   int done = 0;
   auto c = Counted(kLong, done);

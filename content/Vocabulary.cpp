@@ -1023,7 +1023,12 @@ class Placer {
                               : p.colour           ? p.colour
                               : it != colours.end() ? it->second
                                                     : 0xB7C2CC;
-        if (!vocab::DrawShape(g, p.thing, box, fill)) return Words(p.thing, box);
+        // A "small" one beside its "big" or plain fellows is drawn smaller,
+        // so that the child can tell which piece is which.
+        const Box drawn = p.label == "small" ? Box{box.x + box.w * 0.17, box.y + box.h * 0.17, box.w * 0.66,
+                                                   box.h * 0.66}
+                                             : box;
+        if (!vocab::DrawShape(g, p.thing, drawn, fill)) return Words(p.thing, box);
         Shape("shape", std::move(g));
         break;
       }

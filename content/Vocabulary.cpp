@@ -1100,8 +1100,10 @@ class Placer {
   }
   void Text(const std::string& text, const Box& box, uint32_t colour = Palette::kInk, bool multiline = false) {
     if (text.empty() || box.w <= 0 || box.h <= 0) return;
-    const double chars = multiline ? std::max(1.0, std::sqrt(static_cast<double>(text.size()) * 2.2))
-                                   : static_cast<double>(text.size());
+    // Characters, not bytes: a minus sign or an accented letter is one.
+    const auto letters = static_cast<double>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    const double chars = multiline ? std::max(1.0, std::sqrt(letters * 2.2)) : letters;
     double size = std::min(box.h * (multiline ? 0.3 : 0.72), box.w / (0.62 * chars));
     size = std::max(12.0, std::min(size, 140.0));
     const std::string kind = Unique("text");
@@ -1208,10 +1210,13 @@ class Placer {
     Text(digits, {x + tip * 0.95, y + h * 0.12, w - tip * 1.05, h * 0.76});
   }
 
+  // A sign as it is printed: the minus is the true minus sign, as wide as
+  // the plus, not a hyphen.
+  static std::string SignText(char sign) { return sign == '-' ? "\u2212" : std::string(1, sign); }
   void SignOf(const catalogue::Picture& p, const Box& box) {
     if (p.sign == 0) return Tile(box, true);
     if (!p.label.empty()) Tile(box);
-    Text(std::string(1, p.sign), Inset(box, 0.1));
+    Text(SignText(p.sign), Inset(box, 0.1));
   }
   void Tile(const Box& box, bool empty = false) {
     const double s = std::min(box.w, box.h);
@@ -1262,7 +1267,7 @@ class Placer {
     // A sentence: its terms along the card, each as wide as its characters
     // need, the numerals and signs all of one size.
     auto textOf = [](const catalogue::Picture& t) {
-      return t.kind == K::Sign ? std::string(1, t.sign ? t.sign : '?')
+      return t.kind == K::Sign ? SignText(t.sign ? t.sign : '?')
              : t.kind == K::Numeral ? (t.value < 0 ? "_" : std::to_string(t.value))
                                     : std::string();
     };
@@ -1270,7 +1275,9 @@ class Placer {
     double units = 0;
     for (const catalogue::Picture& t : p.parts) {
       const std::string text = textOf(t);
-      widths.push_back(text.empty() ? 2.0 : std::max<double>(1.0, static_cast<double>(text.size())));
+      widths.push_back(text.empty()        ? 2.0
+                       : t.kind == K::Sign ? 1.0
+                                           : std::max<double>(1.0, static_cast<double>(text.size())));
       units += widths.back();
     }
     const double unit = in.w / units;

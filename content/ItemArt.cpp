@@ -346,22 +346,32 @@ std::string RegionOutline(MovieBuilder& b, const std::string& kind, double w, do
   return kind;
 }
 
+namespace {
+
+// A tool button of two frames: a white rounded square with `face` on it,
+// and on frame 2 a ring round it, the tool being chosen.
+std::string ToolButton(MovieBuilder& b, const std::string& kind, double side, rt::Graphics face) {
+  b.AddShape(kind + "_back", RoundRect(side, side, side / 4, 0xFFFFFF, 0xC5CFDA, 3));
+  b.AddShape(kind + "_face", std::move(face));
+  b.AddShape(kind + "_ring", Ring(side + 8, side + 8, kRing, 7));
+  b.AddClip(kind, 2).mouseChildren = false;
+  PlaceCentred(b, kind, kind + "_back", side, side);
+  PlaceCentred(b, kind, kind + "_face", side, side);
+  b.Place(kind, kind + "_ring", "", M::At(-side / 2 - 4, -side / 2 - 4), 2, 2).mouseEnabled = false;
+  StopEveryFrame(b, kind, 2);
+  return kind;
+}
+
+}  // namespace
+
 std::string ColourButton(MovieBuilder& b, const std::string& kind, double side, uint32_t colour) {
   if (b.Has(kind)) return kind;
-  b.AddShape(kind + "_back", RoundRect(side, side, side / 4, 0xFFFFFF, 0xC5CFDA, 3));
   rt::Graphics pot;
   pot.LineStyle(3, 0x2D3A4A, 0.35);
   pot.BeginFill(colour);
   pot.DrawCircle(side / 2, side / 2, side * 0.34);
   pot.EndFill();
-  b.AddShape(kind + "_pot", std::move(pot));
-  b.AddShape(kind + "_ring", Ring(side + 8, side + 8, kRing, 7));
-  b.AddClip(kind, 2).mouseChildren = false;
-  PlaceCentred(b, kind, kind + "_back", side, side);
-  PlaceCentred(b, kind, kind + "_pot", side, side);
-  b.Place(kind, kind + "_ring", "", M::At(-side / 2 - 4, -side / 2 - 4), 2, 2).mouseEnabled = false;
-  StopEveryFrame(b, kind, 2);
-  return kind;
+  return ToolButton(b, kind, side, std::move(pot));
 }
 
 namespace {
@@ -469,20 +479,12 @@ std::string DrawingPen(MovieBuilder& b, const std::string& kind, const std::vect
 
 std::string ThicknessButton(MovieBuilder& b, const std::string& kind, double side, double thickness) {
   if (b.Has(kind)) return kind;
-  b.AddShape(kind + "_back", RoundRect(side, side, side / 4, 0xFFFFFF, 0xC5CFDA, 3));
   rt::Graphics dot;
   dot.NoLine();
   dot.BeginFill(Palette::kInk);
   dot.DrawCircle(side / 2, side / 2, thickness * 1.6);
   dot.EndFill();
-  b.AddShape(kind + "_dot", std::move(dot));
-  b.AddShape(kind + "_ring", Ring(side + 8, side + 8, kRing, 7));
-  b.AddClip(kind, 2).mouseChildren = false;
-  PlaceCentred(b, kind, kind + "_back", side, side);
-  PlaceCentred(b, kind, kind + "_dot", side, side);
-  b.Place(kind, kind + "_ring", "", M::At(-side / 2 - 4, -side / 2 - 4), 2, 2).mouseEnabled = false;
-  StopEveryFrame(b, kind, 2);
-  return kind;
+  return ToolButton(b, kind, side, std::move(dot));
 }
 
 std::string ToolButton(MovieBuilder& b, const std::string& kind, const std::string& icon) {

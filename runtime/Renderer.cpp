@@ -914,16 +914,8 @@ struct Renderer::Impl {
   }
 
   std::vector<Rect> Repaint(Stage& stage, std::vector<Rect> damage) {
-    std::vector<Rect> px;
-    for (const Rect& d : damage) {
-      Rect r = PixelCover(ToPixels(d), width, height, 1);
-      if (!r.Empty()) px.push_back(r);
-    }
+    std::vector<Rect> px = PixelRects(damage);
     if (px.empty()) return {};
-    px = Merge(std::move(px));
-    double area = 0;
-    for (auto& r : px) area += r.w * r.h;
-    if (px.size() > 16 || area > 0.6 * width * height) px = {Bounding(px)};
     Paint(stage, px);
     return px;
   }

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "Codes/Catalogue/Adapter.h"
+#include "Codes/Catalogue/Catalogue.h"
+#include "Codes/Catalogue/ScreenKinds.h"
 #include "Codes/LessonScreen.h"
 #include "Velunto/Games/Click_SwitchColorV2.h"
 #include "Velunto/Games/Click_SwitchV2.h"
@@ -21,6 +23,16 @@
 #include "runtime/Stage.h"
 
 namespace play {
+
+std::string Entry::Where() const { return catalogue::LessonFolder(lesson) + "/" + screen->movie; }
+
+std::vector<Entry> GamesAndBaobao() {
+  std::vector<Entry> out;
+  for (const auto& l : catalogue::Lessons())
+    for (const auto& s : l.screens)
+      if (s.movie == "baobao" || s.movie.rfind("game", 0) == 0) out.push_back({l.lesson, &s});
+  return out;
+}
 
 namespace {
 

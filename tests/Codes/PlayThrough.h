@@ -23,6 +23,16 @@ class LessonScreen;
 
 namespace play {
 
+// A screen of the volume with its lesson.
+struct Entry {
+  int lesson;
+  const catalogue::ScreenSpec* screen;
+  std::string Where() const;
+};
+
+// Every game and baobao screen of the volume, in its order.
+std::vector<Entry> GamesAndBaobao();
+
 // A click on an item, or a drag from the centre of one item to the centre of
 // another; items are named by their path below the screen.
 struct Gesture {

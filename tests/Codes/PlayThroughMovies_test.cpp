@@ -25,36 +25,8 @@ namespace {
 using catalogue::ScreenSpec;
 using Kind = catalogue::CheckRule::Kind;
 
-// The shell, with a screen of a lesson opened by its own steps.
-struct Shell : play::LiveShell {
-  bool Open(int lesson, const ScreenSpec& s) {
-    if (!home || !Codes::StartPath(*home, catalogue::LessonFolder(lesson) + "/" + s.movie)) return false;
-    for (int i = 0; i < 200; ++i) {
-      session.Frames(1);
-      Codes::LessonScreen* shown = Shown();
-      if (shown && shown->Started() && shown->Spec().movie == s.movie &&
-          Velunto::Common::getInstance().mainDir.find(catalogue::LessonFolder(lesson) + "/") != std::string::npos) {
-        session.Frames(2);
-        return true;
-      }
-    }
-    return false;
-  }
-};
-
-struct Entry {
-  int lesson;
-  const ScreenSpec* screen;
-  std::string Where() const { return catalogue::LessonFolder(lesson) + "/" + screen->movie; }
-};
-
-std::vector<Entry> GamesAndBaobao() {
-  std::vector<Entry> out;
-  for (const auto& l : catalogue::Lessons())
-    for (const auto& s : l.screens)
-      if (s.movie == "baobao" || s.movie.rfind("game", 0) == 0) out.push_back({l.lesson, &s});
-  return out;
-}
+using play::Entry;
+using play::GamesAndBaobao;
 
 TEST(PlayThroughMovies, EveryJudgedScreenCheersOnlyForARightAnswerAndLeavesNothingBehind) {
   int played = 0, judged = 0;
@@ -73,7 +45,7 @@ TEST(PlayThroughMovies, EveryJudgedScreenCheersOnlyForARightAnswerAndLeavesNothi
       failed.push_back(e.Where() + ": " + why);
       continue;
     }
-    Shell shell;
+    play::LiveShell shell;
     if (!shell.Open(e.lesson, *e.screen)) {
       failed.push_back(e.Where() + ": the screen did not open");
       continue;

@@ -126,19 +126,8 @@ struct StandIn {
   }
 };
 
-struct Entry {
-  int lesson;
-  const ScreenSpec* screen;
-  std::string Where() const { return catalogue::LessonFolder(lesson) + "/" + screen->movie; }
-};
-
-std::vector<Entry> GamesAndBaobao() {
-  std::vector<Entry> out;
-  for (const auto& l : catalogue::Lessons())
-    for (const auto& s : l.screens)
-      if (s.movie == "baobao" || s.movie.rfind("game", 0) == 0) out.push_back({l.lesson, &s});
-  return out;
-}
+using play::Entry;
+using play::GamesAndBaobao;
 
 bool Judged(const ScreenSpec& s) { return s.check.kind != Kind::Unwired && s.check.kind != Kind::Nothing; }
 

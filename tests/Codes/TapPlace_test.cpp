@@ -71,11 +71,7 @@ std::set<std::string> DragClasses(const ScreenSpec& s) {
   return out;
 }
 
-struct Entry {
-  int lesson;
-  const ScreenSpec* screen;
-  std::string Where() const { return catalogue::LessonFolder(lesson) + "/" + screen->movie; }
-};
+using play::Entry;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;

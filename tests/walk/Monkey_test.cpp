@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessShell.h"
 #include "Codes/Catalogue/Catalogue.h"
 #include "Codes/Index.h"
 #include "Codes/LessonScreen.h"
@@ -91,27 +92,8 @@ uint32_t SeedOf(const std::string& path) {
   return h;
 }
 
-// The shell on the volume in the build folder, as in the soak test.
-struct Shell {
-  rt::Stage stage{1280, 720, 24};
-  rt::ClassRegistry registry;
-  rt::HeadlessBackend backend{stage};
-  std::shared_ptr<rt::Holder> holder = rt::Holder::Create();
-  Codes::Index* home = nullptr;
-
-  Shell() {
-    Codes::RegisterClasses(registry);
-    Velunto::Common::getInstance().Reset();
-    stage.Root().AddChild(holder);
-    holder->Load("Index.vmv", [this](rt::Clip& top) { home = dynamic_cast<Codes::Index*>(&top); });
-    for (int i = 0; i < 10 && !home; ++i) backend.Frame();
-  }
-
-  Codes::LessonScreen* Shown() const {
-    rt::Clip* menu = home && home->ldMenu ? home->ldMenu->Content().get() : nullptr;
-    auto* host = menu ? dynamic_cast<rt::Clip*>(menu->Lookup("container/host")) : nullptr;
-    return host && host->NumChildren() == 1 ? dynamic_cast<Codes::LessonScreen*>(host->ChildAt(0)) : nullptr;
-  }
+// The shell on the volume in the build folder, opening screens by its own steps.
+struct Shell : walk::HeadlessShell {
 
   Codes::LessonScreen* Open(const Where& w) {
     if (!home || !Codes::StartPath(*home, w.Path())) return nullptr;

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 
+#include "HeadlessShell.h"
 #include "Codes/Catalogue/Catalogue.h"
 #include "Codes/Index.h"
 #include "Codes/Registration.h"
@@ -54,29 +55,7 @@ double ResidentMiB() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-struct Shell {
-  rt::Stage stage{1280, 720, 24};
-  rt::ClassRegistry registry;
-  rt::HeadlessBackend backend{stage};
-  std::shared_ptr<rt::Holder> holder = rt::Holder::Create();
-  Codes::Index* home = nullptr;
-
-  Shell() {
-    Codes::RegisterClasses(registry);
-    Velunto::Common::getInstance().Reset();
-    stage.Root().AddChild(holder);
-    holder->Load("Index.vmv", [this](rt::Clip& top) { home = dynamic_cast<Codes::Index*>(&top); });
-    for (int i = 0; i < 10 && !home; ++i) backend.Frame();
-  }
-
-  rt::Clip* Menu() const {
-    return home && home->ldMenu ? home->ldMenu->Content().get() : nullptr;
-  }
-  rt::Clip* Screen() const {
-    rt::Clip* menu = Menu();
-    auto* host = menu ? dynamic_cast<rt::Clip*>(menu->Lookup("container/host")) : nullptr;
-    return host && host->NumChildren() == 1 ? dynamic_cast<rt::Clip*>(host->ChildAt(0)) : nullptr;
-  }
+struct Shell : walk::HeadlessShell {
   static void Click(rt::Item* item) {
     rt::PointerEvent e(rt::ev::Click, 0, 0);
     item->Dispatch(e);
@@ -91,10 +70,10 @@ struct Shell {
       backend.Frame();
       for (const std::string& l : rt::Log::Since(mark)) started = started || l == "start: " + path;
     }
-    if (!started || !Screen()) return path + " did not start";
+    if (!started || !Shown()) return path + " did not start";
     backend.Frames(24);
     backend.Move(5, 5);  // the pointer moves, as it does under a child's hand
-    rt::Item* back = Screen()->Child("btnReturn");
+    rt::Item* back = Shown()->Child("btnReturn");
     if (!back) return path + " has no btnReturn";
     Click(back);
     backend.Frames(2);

@@ -183,7 +183,7 @@ bool AnyDrawn(const Screen& s, const ItemGroup& g) {
 // not read so.
 struct Run {
   size_t begin = 0, end = 0;  // the items [begin, end)
-  std::vector<char> signs;    // the sign drawn after each item but the last (0: none)
+  std::vector<char> signs;    // the sign drawn after each item but the last (0: none; '_': a gap)
 };
 bool IsSignPlace(const catalogue::Picture& p) { return p.kind == catalogue::Picture::Kind::Sign && p.sign == 0; }
 std::vector<Run> Sentences(const Screen& s, const ItemGroup& g) {
@@ -212,6 +212,18 @@ std::vector<Run> Sentences(const Screen& s, const ItemGroup& g) {
     runs.push_back(run);
     i = end + 1;
   }
+  // Signs the child is to choose, on places of their own elsewhere on the
+  // screen ("which sign goes in story 1?"), are not drawn for them: the
+  // first adding or taking-away sentences keep an empty gap ('_') there.
+  int toChoose = 0;
+  for (const ItemGroup& o : s.groups)
+    if (&o != &g && o.role == ItemRole::Area)
+      for (const RoleOfItem& r : o.items) toChoose += IsSignPlace(s.PictureOf(r.name, o.mechanic));
+  for (Run& run : runs)
+    if (toChoose > 0 && run.signs.size() > 1 && run.signs.front() != 0) {
+      run.signs.front() = '_';
+      --toChoose;
+    }
   return runs;
 }
 
@@ -418,7 +430,9 @@ void DrawSentences(Placer& p, const Screen& s, const ItemGroup& g, const std::ve
       if (signPlace) x += apart;
       p.At(art::NumberPlace(b), g.items[i].name, x + side / 2, box.Cy(), side / art::kTileSide);
       x += side + gap + (signPlace ? apart : 0);
-      if (i + 1 < run.end && run.signs[k]) {
+      if (i + 1 < run.end && run.signs[k] == '_') {
+        x += sign + gap;  // the gap of a sign to be chosen
+      } else if (i + 1 < run.end && run.signs[k]) {
         const char c = run.signs[k];
         const std::string text = c == '-' ? "\u2212" : std::string(1, c);
         const std::string signKind = std::string("SentenceSign_") + (c == '+' ? "plus" : c == '-' ? "minus" : "equals") +

@@ -349,11 +349,13 @@ TEST(ScreenLayout, PicturesBesideNumberPlacesStayWithTheirPlace) {
 // the wired ones keep their colours.
 // The signs drawn between the places of a sentence follow what its last
 // place asks for: what the things make together is an adding sentence, what
-// is "left" a taking-away one.
+// is "left" a taking-away one; a sign the child is to choose on a place of
+// its own is not drawn for them.
 TEST(ScreenLayout, SentenceSignsFollowTheirLastPlace) {
   const std::map<std::string, std::vector<std::string>> expected = {
       {"lession8/game2", {"+", "=", "+", "="}},                 // 11 fish + 4 fish = all fish, ...
       {"lession11/game2", {"\u2212", "=", "\u2212", "="}},  // 9 balls - 3 balls = left, ...
+      {"lession15/game2", {"=", "\u2212", "="}},             // story 1's sign is the child's to choose
   };
   int seen = 0;
   for (const auto& l : catalogue::Lessons())

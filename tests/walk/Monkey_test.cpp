@@ -10,7 +10,10 @@
 //   - tray tiles stay where they were laid out;
 //   - the stage drags at most one item, on the stage, never a tray tile, and
 //     the copy released last is one of the listed copies.
-// Nothing may crash (the sanitizer build runs it with fewer steps).
+// Nothing may crash (the sanitizer build runs it with fewer steps). Every
+// screen is played twice: with pieces held while dragged, and with
+// tap-to-place (a tap picks a piece up, the next tap puts it down), each with
+// its own seed.
 //
 // MONKEY_STEPS=N overrides the number of steps per screen; one screen alone:
 //   monkey_test --gtest_filter='*lession5_game1'
@@ -75,13 +78,16 @@ int Steps() {
 struct Where {
   int lesson;
   const catalogue::ScreenSpec* screen;
+  rt::DragMode mode = rt::DragMode::Hold;
   std::string Path() const { return catalogue::LessonFolder(lesson) + "/" + screen->movie; }
+  bool Tap() const { return mode == rt::DragMode::Tap; }
 };
 
 std::vector<Where> AllScreens() {
   std::vector<Where> out;
-  for (const catalogue::LessonSpec& l : catalogue::Lessons())
-    for (const catalogue::ScreenSpec& s : l.screens) out.push_back({l.lesson, &s});
+  for (rt::DragMode mode : {rt::DragMode::Hold, rt::DragMode::Tap})
+    for (const catalogue::LessonSpec& l : catalogue::Lessons())
+      for (const catalogue::ScreenSpec& s : l.screens) out.push_back({l.lesson, &s, mode});
   return out;
 }
 
@@ -242,9 +248,10 @@ class Monkey : public testing::TestWithParam<Where> {};
 
 TEST_P(Monkey, RandomPlayKeepsTheCopyingMechanicsWhole) {
   const Where w = GetParam();
-  const uint32_t seed = SeedOf(w.Path());
+  const uint32_t seed = SeedOf(w.Path() + (w.Tap() ? " tap" : ""));
   Shell shell;
   ASSERT_NE(shell.home, nullptr) << "no home movie in the build folder";
+  shell.stage.SetDragMode(w.mode);
   Codes::LessonScreen* screen = shell.Open(w);
   ASSERT_NE(screen, nullptr) << w.Path() << " did not open";
   std::vector<Tray> trays = TraysOf(*screen);
@@ -338,15 +345,16 @@ TEST_P(Monkey, RandomPlayKeepsTheCopyingMechanicsWhole) {
     }
   }
   for (const Tray& t : trays)
-    std::printf("%s: %s, %d steps: up to %zu copies, %zu of %zu tiles given out\n", w.Path().c_str(), t.what.c_str(),
-                step, t.most, t.emptied.size(), t.homes.size());
-  EXPECT_TRUE(whole) << w.Path() << " (" << w.screen->form << "), seed " << seed << ", step " << step << ": "
+    std::printf("%s%s: %s, %d steps: up to %zu copies, %zu of %zu tiles given out\n", w.Path().c_str(), w.Tap() ? " (tap)" : "",
+                t.what.c_str(), step, t.most, t.emptied.size(), t.homes.size());
+  EXPECT_TRUE(whole) << w.Path() << (w.Tap() ? " in tap mode" : "") << " (" << w.screen->form << "), seed " << seed << ", step " << step << ": "
                      << what;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, Monkey, testing::ValuesIn(AllScreens()),
                          [](const testing::TestParamInfo<Where>& info) {
-                           std::string name = catalogue::LessonFolder(info.param.lesson) + "_" + info.param.screen->movie;
+                           std::string name = catalogue::LessonFolder(info.param.lesson) + "_" + info.param.screen->movie +
+                                              (info.param.Tap() ? "_tap" : "");
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;

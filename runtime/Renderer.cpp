@@ -439,6 +439,146 @@ struct Renderer::Impl {
     cairo_surface_flush(surface);
   }
 
+  // ---- the mover's own picture
+  //
+  // A clip that keeps moving over its backdrop while nothing but its place
+  // changes (a dragged tile, the bobbing cloud) is drawn once into a picture
+  // of its own: its whole subtree with its own colour and glow, premultiplied
+  // ARGB, transparent around it. Each frame then copies the picture to the
+  // new place instead of filling its paths again.
+  //
+  // The picture is shown at whole pixels: moved by the whole number of
+  // pixels nearest to how far the clip has moved since the picture was made
+  // (it was made where the clip then lay, exactly). A clip moving by
+  // fractions of a pixel therefore shows up to half a pixel from its exact
+  // place, always the same way for the same place, and a frame whose rounded
+  // place is the one already shown repaints nothing. Leaves are not kept
+  // this way: a clip's changes inside are all seen by the flags of its
+  // children, a leaf's content is not.
+  //
+  // The picture is dropped when the clip is no longer the one mover of a
+  // frame, when anything inside it changes (a child changed, added, removed
+  // or reordered, its timeline moving on to a frame with other children),
+  // when its own colour, glow, visibility, parent or place among its
+  // siblings changes, when its matrix to the image changes more than its
+  // translation (a scale or a rotation, its own or an ancestor's), and on
+  // every full redraw. A picture shown away from the exact place has the
+  // clip's area painted again exactly when it goes, so no seam stays.
+  //
+  // One picture at a time, no larger than the image (8 MiB at 1920x1080);
+  // a clip larger than that is drawn plainly.
+  struct Picture {
+    std::weak_ptr<const Item> owner;
+    const Item* item = nullptr;
+    std::vector<const Item*> children;  // the clip's, when it was drawn
+    cairo_surface_t* surface = nullptr;
+    Rect area;              // image pixels it was drawn over (may reach outside the image)
+    Matrix m;               // the clip's matrix to image pixels it was drawn with
+    int dx = 0, dy = 0;     // whole pixels it is shown moved by
+    bool exact = true;      // shown where drawing the clip puts it
+    bool stale = false;     // something it shows changed
+  };
+  static constexpr int kPictureAfterFrames = 2;  // frames moved by translation only before one is made
+  Picture picture;
+  Matrix candidateMatrix;  // the candidate's matrix to image pixels at its last frame
+  int translatedFrames = 0;
+
+  static bool SameLinear(const Matrix& p, const Matrix& q) {
+    auto near = [](double u, double v) { return std::fabs(u - v) <= 1e-9 * std::max(1.0, std::fabs(u)); };
+    return near(p.a, q.a) && near(p.b, q.b) && near(p.c, q.c) && near(p.d, q.d);
+  }
+
+  // The matrix to image pixels of the item's parent, as drawing composes it.
+  Matrix ParentMatrix(const Item& it) const {
+    std::vector<const Item*> chain = AncestorsOf(it);
+    Matrix m = Base();
+    for (auto p = chain.rbegin(); p != chain.rend(); ++p) m = m * (*p)->GetMatrix();
+    return m;
+  }
+
+  // Drops the picture; when it was shown away from the clip's exact place,
+  // adds the clip's area to `damage` so that it is painted exactly again.
+  void DropPicture(std::vector<Rect>* damage = nullptr) {
+    if (!picture.surface) return;
+    if (damage && !picture.exact) {
+      auto owner = picture.owner.lock();
+      if (owner && owner->OnStage()) damage->push_back(const_cast<Item&>(*owner).Render().painted);
+      const Rect r = PictureRect();
+      damage->push_back({(r.x - offsetX) / scale, (r.y - offsetY) / scale, r.w / scale, r.h / scale});
+    }
+    cairo_surface_destroy(picture.surface);
+    picture = {};
+  }
+
+  // Image pixels the picture covers where it is shown now (may reach
+  // outside the image).
+  Rect PictureRect() const { return {picture.area.x + picture.dx, picture.area.y + picture.dy, picture.area.w, picture.area.h}; }
+
+  // Called with the clip's flags and its last look still as they were:
+  // marks the picture stale when anything but the clip's place changed.
+  void CheckPicture(const Item& it, const RenderState::Look& look) {
+    const RenderState& rs = const_cast<Item&>(it).Render();
+    const RenderState::Look& was = rs.look;
+    if (!(look.color == was.color) || look.filters != was.filters || look.parent != was.parent ||
+        look.index != was.index || look.visible != was.visible || !SameLinear(look.matrix, was.matrix)) {
+      picture.stale = true;
+      return;
+    }
+    const auto& c = static_cast<const Clip&>(it);
+    if (static_cast<size_t>(c.NumChildren()) != picture.children.size()) {
+      picture.stale = true;
+      return;
+    }
+    for (int i = 0; i < c.NumChildren(); ++i) {
+      Item* child = c.ChildAt(i);
+      if (child != picture.children[static_cast<size_t>(i)] || child->Render().dirty || child->Render().subtreeDirty) {
+        picture.stale = true;
+        return;
+      }
+    }
+  }
+
+  // Draws clip `c` (its parent's matrix to image pixels `parent`) into a
+  // new picture.
+  void MakePicture(const Item& c, const Matrix& parent) {
+    DropPicture();
+    const Rect p = ToPixels(const_cast<Item&>(c).Render().painted);
+    if (p.Empty()) return;
+    const double x0 = std::floor(p.x) - 2, y0 = std::floor(p.y) - 2;
+    const double x1 = std::ceil(p.Right()) + 2, y1 = std::ceil(p.Bottom()) + 2;
+    if (!(x1 - x0 <= kMaxPixels && y1 - y0 <= kMaxPixels && (x1 - x0) * (y1 - y0) <= double(width) * height)) return;
+    Rect area{x0, y0, x1 - x0, y1 - y0};
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.w), static_cast<int>(area.h));
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(s);
+      return;
+    }
+    cairo_t* cr = cairo_create(s);
+    Target t{cr, {area}, area, area.x, area.y};
+    int depth = static_cast<int>(AncestorsOf(c).size());
+    DrawItem(t, c, parent, depth);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    picture.owner = c.weak_from_this();
+    picture.item = &c;
+    for (const auto& child : static_cast<const Clip&>(c).Children()) picture.children.push_back(child.get());
+    picture.surface = s;
+    picture.area = area;
+    picture.m = parent * c.GetMatrix();
+  }
+
+  void DrawPicture(const Target& t) {
+    cairo_t* cr = t.cr;
+    const Rect r = PictureRect();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, picture.surface, r.x - t.shiftX, r.y - t.shiftY);
+    cairo_rectangle(cr, r.x - t.shiftX, r.y - t.shiftY, r.w, r.h);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+
   // Items deeper than kMaxDepth are neither measured nor drawn (the walks
   // recurse once per level). Said once in the debug log.
   bool TooDeep(int depth) {
@@ -465,6 +605,7 @@ struct Renderer::Impl {
   }
   ~Impl() {
     DropBackdrop();
+    DropPicture();
     linePictures.clear();
     texts.clear();
     if (surface) cairo_surface_destroy(surface);
@@ -474,6 +615,7 @@ struct Renderer::Impl {
 
   void Allocate(int w, int h) {
     DropBackdrop();
+    DropPicture();
     linePictures.clear();
     if (surface && w == width && h == height) return;
     if (surface) cairo_surface_destroy(surface);
@@ -582,6 +724,7 @@ struct Renderer::Impl {
       Settle(it, LookOf(it, index), {});
       return {};
     }
+    if (&it == picture.item) CheckPicture(it, LookOf(it, index));
     Matrix m = parent * it.GetMatrix();
     bool vis = parentVisible && it.Visible();
     Rect painted;
@@ -608,6 +751,7 @@ struct Renderer::Impl {
     if (!rs.dirty && !rs.subtreeDirty) return rs.painted;
     Rect old = rs.painted;
     RenderState::Look look = LookOf(it, index);
+    if (&it == picture.item) CheckPicture(it, look);
     if (TooDeep(depth)) {
       damage.push_back(old.Inflated(margin));
       causes.push_back(nullptr);
@@ -696,6 +840,10 @@ struct Renderer::Impl {
     }
     const Rect& painted = const_cast<Item&>(it).Render().painted;
     if (!Touches(t, painted)) return;
+    if (&it == picture.item) {
+      DrawPicture(t);
+      return;
+    }
     Matrix m = parent * it.GetMatrix();
     if (!m.Invertible()) return;
     const ColorTransform& ct = it.GetColorTransform();
@@ -861,6 +1009,7 @@ struct Renderer::Impl {
     std::vector<Rect> damage = stage.TakeDamage();
     if (full) {
       DropBackdrop();
+      DropPicture();
       candidate.reset();
       Refresh(root, Matrix(), true, -1, 0);
       full = false;
@@ -873,27 +1022,67 @@ struct Renderer::Impl {
     Update(root, Matrix(), true, -1, 0, damage, 0);
     if (++renders % 256 == 0) PurgeTexts();
     const Item* moving = SingleMover(otherDamage);
+    Matrix parent, now;
+    if (moving) {
+      parent = ParentMatrix(*moving);
+      now = parent * moving->GetMatrix();
+    }
+    if (picture.surface) {
+      const bool keep = !picture.stale && moving && moving == picture.item && !picture.owner.expired() &&
+                        SameLinear(now, picture.m);
+      if (!keep) {
+        const bool mine = moving && moving == picture.item;
+        const size_t changes = damage.size();
+        DropPicture(&damage);
+        // Repainting another clip's place is one more change, which the
+        // mover's backdrop does not cover.
+        if (!mine && damage.size() != changes) moving = nullptr;
+      }
+    }
     if (!moving) {
       DropBackdrop();
       candidate.reset();
       candidateFrames = 0;
       return Repaint(stage, std::move(damage));
     }
-    std::vector<Rect> px = PixelRects(damage);
-    if (px.empty()) return {};
-    if (BackdropCovers(*moving, px)) {
-      PaintOverBackdrop(stage, px);
-      return px;
+    std::vector<Rect> px;
+    if (picture.surface) {
+      // Whole pixels: only the picture's old and new places change.
+      const int dx = static_cast<int>(std::lround(now.tx - picture.m.tx));
+      const int dy = static_cast<int>(std::lround(now.ty - picture.m.ty));
+      if (dx == picture.dx && dy == picture.dy) return {};
+      const Rect before = PictureRect();
+      picture.dx = dx;
+      picture.dy = dy;
+      picture.exact = std::fabs(now.tx - picture.m.tx - dx) < 1e-6 && std::fabs(now.ty - picture.m.ty - dy) < 1e-6;
+      const Rect image{0, 0, double(width), double(height)};
+      std::vector<Rect> areas;
+      for (const Rect& r : {before, PictureRect()})
+        if (Rect in = r.Intersected(image); !in.Empty()) areas.push_back(in);
+      if (areas.empty()) return {};
+      px = Merge(std::move(areas));
+    } else {
+      px = PixelRects(damage);
     }
-    DropBackdrop();
+    if (px.empty()) return {};
     if (candidate.lock().get() == moving) {
       ++candidateFrames;
+      translatedFrames = SameLinear(now, candidateMatrix) ? translatedFrames + 1 : 1;
     } else {
       candidate = moving->weak_from_this();
       candidateFrames = 1;
+      translatedFrames = 1;
     }
-    Paint(stage, px);
-    if (candidateFrames >= kBackdropAfterFrames) MakeBackdrop(stage, *moving);
+    candidateMatrix = now;
+    if (BackdropCovers(*moving, px)) {
+      PaintOverBackdrop(stage, px);
+    } else {
+      DropBackdrop();
+      Paint(stage, px);
+      if (candidateFrames >= kBackdropAfterFrames) MakeBackdrop(stage, *moving);
+    }
+    if (!picture.surface && translatedFrames >= kPictureAfterFrames && moving->GetType() == Item::Type::Clip)
+      MakePicture(*moving, parent);
     return px;
   }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "content/Palette.h"
 #include "content/Shapes.h"
@@ -111,9 +113,32 @@ catalogue::Picture Pictured(const catalogue::Picture& p) {
       word.clear();
     }
   }
+  // A time: a clock face showing the hour ("3 o'clock").
+  if (words == std::vector<std::string>{"o", "clock"} && !p.text.empty() && std::isdigit(static_cast<unsigned char>(p.text[0])))
+    return catalogue::Numeral(std::stoi(p.text), "o'clock");
+  // Where a piece goes by one thing ("left of the box", "on the box"), and
+  // the place a thing keeps ("place of the teddy", "top spot for a teddy").
+  static const std::vector<std::pair<std::vector<std::string>, std::string>> wheres = {
+      {{"left", "of", "the"}, "left of"},     {{"right", "of", "the"}, "right of"}, {{"on", "the"}, "on"},
+      {{"place", "of", "the"}, "place of"}, {{"top", "spot", "for", "a"}, "top spot for"}};
+  for (const auto& [lead, label] : wheres) {
+    if (words.size() != lead.size() + 1 || !std::equal(lead.begin(), lead.end(), words.begin())) continue;
+    const catalogue::Thing* t = catalogue::FindThing(words.back());
+    const std::string thing = t ? t->name : words.back();
+    if (vocab::Draws(thing)) return catalogue::Labelled(catalogue::One(thing), label);
+  }
+  // A spot left free shows nothing.
+  if (words == std::vector<std::string>{"free", "spot"}) return catalogue::Words("picture");
+  // Things the words name only to show a shape, not to be counted.
+  if (words == std::vector<std::string>{"window"}) return catalogue::One("window");
+  if (words == std::vector<std::string>{"cheese", "slice"}) return catalogue::One("cheese");
+  // A shape's shadow or outline keeps its look ("rectangle shadow with round ends").
+  std::string look;
+  for (const char* l : {"shadow", "outline"})
+    if (std::find(words.begin(), words.end(), l) != words.end()) look = l;
   for (const std::string& w : words) {
     const std::vector<std::string>& shapes = catalogue::VocabularyShapes();
-    if (std::find(shapes.begin(), shapes.end(), w) != shapes.end()) return catalogue::ShapeOf(w);
+    if (std::find(shapes.begin(), shapes.end(), w) != shapes.end()) return catalogue::ShapeOf(w, look);
     for (const auto& [solid, thing] : solids)
       if (w == solid) return catalogue::One(thing);
   }
@@ -230,10 +255,11 @@ std::string Place(MovieBuilder& b, const std::string& kind, double w, double h, 
   PlaceCentred(b, kind, kind + "_face", w, h);
   b.Place(kind, kind + "_rim", "", M::At(-w / 2 + 8, -h / 2 + 8)).mouseEnabled = false;
   const double m = Margin(w, h) + 8;
-  if (Drawn(pic))
-    PictureAt(b, kind, pic, w - 2 * m, h - 2 * m);
+  const catalogue::Picture shown = Pictured(pic);
+  if (Drawn(shown))
+    PictureAt(b, kind, shown, w - 2 * m, h - 2 * m);
   else
-    AddLabel(b, kind, kind + "_words", "", WordsOf(pic), w, h, 0x5B6B7D);
+    AddLabel(b, kind, kind + "_words", "", WordsOf(shown), w, h, 0x5B6B7D);
   return kind;
 }
 

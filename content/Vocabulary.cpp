@@ -637,6 +637,30 @@ void Pond(Brush& b) {
   b.Line({-42, 0, -40, -30}, 4, 0x6B8E3A);
   b.Oval(-40, -30, 4, 9, 0x8D6E4A);
 }
+// ---- things the words of a card name, drawn so that their shape shows
+// A square window of four panes in its frame.
+void Window(Brush& b) {
+  b.Box(0, 0, 84, 84, 6, 0xF2F2F2);
+  b.Box(0, 0, 84, 84, 6, 0x8D6E4A, 0.35);
+  for (auto [dx, dy] : {std::pair{-18, -18}, {18, -18}, {-18, 18}, {18, 18}}) b.Box(dx, dy, 30, 30, 2, kGlass);
+  b.Oval(-24, -24, 6, 3, Palette::kWhite, 0.8);
+}
+// A wedge of cheese with holes: a triangle standing on its long side.
+void Cheese(Brush& b) {
+  b.Poly({0, -40, 46, 38, -46, 38}, 0xF7C948);
+  b.Poly({0, -40, 46, 38, 40, 38, 0, -30}, 0xE0A92E);
+  b.Circle(-12, 20, 7, 0xE0A92E);
+  b.Circle(10, 4, 5, 0xE0A92E);
+  b.Circle(18, 26, 4, 0xE0A92E);
+  b.Circle(-2, -14, 4, 0xE0A92E);
+}
+// A bowl seen from the side.
+void Bowl(Brush& b) {
+  b.Oval(0, -6, 46, 10, 0x3E9FA3);
+  b.Blob({-46, -6, -40, 34, 0, 34, 40, 34, 46, -6, 0, -6, -46, -6}, 0x4FC3C7);
+  b.Oval(0, -8, 40, 6, 0xE6F6F7);
+  b.Box(0, 34, 36, 6, 3, 0x3E9FA3);
+}
 void CoinThing(Brush& b) {
   b.Circle(0, 0, 40, 0xE0A92E);
   b.Circle(0, 0, 34, Palette::kGold);
@@ -667,6 +691,7 @@ const std::map<std::string, Draw>& Drawings() {
       {"clock", Clock},     {"child", Child},     {"robot", Robot},     {"rose", Rose},
       {"poppy", Poppy},     {"house", House},     {"box", BoxThing},
       {"kennel", Kennel},   {"nest", Nest},       {"hive", Hive},       {"pond", Pond},
+      {"window", Window},   {"cheese", Cheese},   {"bowl", Bowl},
   };
   return all;
 }
@@ -680,6 +705,8 @@ bool DrawThing(rt::Graphics& g, const std::string& name, double cx, double cy, d
   it->second(b);
   return true;
 }
+
+bool Draws(const std::string& name) { return !name.empty() && Drawings().count(name) != 0; }
 
 void DrawCoin(rt::Graphics& g, double cx, double cy, double side) { DrawThing(g, "coin", cx, cy, side); }
 
@@ -1088,7 +1115,7 @@ class Placer {
     b_.Place(clip_, kind, "", MovieBuilder::At(0, 0)).mouseEnabled = false;
   }
   // One drawing per thing, drawn once at 100 and placed scaled.
-  void Thing(const std::string& name, double cx, double cy, double side, uint32_t colour = 0) {
+  rt::Placement& Thing(const std::string& name, double cx, double cy, double side, uint32_t colour = 0) {
     std::string kind = prefix_ + "_thing_" + (name.empty() ? "dot" : name);
     if (colour) kind += "_" + Hex(colour);
     if (!b_.Has(kind)) {
@@ -1096,7 +1123,9 @@ class Placer {
       vocab::DrawThing(g, name, 0, 0, 100, colour);
       b_.AddShape(kind, std::move(g));
     }
-    b_.Place(clip_, kind, "", MovieBuilder::At(cx, cy, side / 100)).mouseEnabled = false;
+    rt::Placement& placed = b_.Place(clip_, kind, "", MovieBuilder::At(cx, cy, side / 100));
+    placed.mouseEnabled = false;
+    return placed;
   }
   void Text(const std::string& text, const Box& box, uint32_t colour = Palette::kInk, bool multiline = false) {
     if (text.empty() || box.w <= 0 || box.h <= 0) return;
@@ -1125,7 +1154,47 @@ class Placer {
     CardFace(box, 0xFFFBF0);
     Text(text, {box.x + box.w * 0.06, box.y + box.h * 0.06, box.w * 0.88, box.h * 0.88}, Palette::kInk, true);
   }
+  // Where a piece goes beside one thing ("left of", "on", "right of"): the
+  // thing low in the box and a dashed ring for the piece on that side of it.
+  void Beside(const catalogue::Picture& p, const Box& box) {
+    const bool on = p.label == "on";
+    const double s = on ? std::min(box.w, box.h * 0.6) : std::min(box.w * 0.5, box.h);
+    const double ring = s * 0.8;
+    const double cy = on ? box.y + box.h - s / 2 : box.y + box.h / 2;
+    double tx = box.x + box.w / 2, rx = tx, ry = cy;
+    if (on) {
+      ry = std::max(box.y + ring / 2, cy - s / 2 - ring / 2 + s * 0.15);
+    } else {
+      const double apart = (s + ring) / 2;
+      const double left = box.x + (box.w - s - ring) / 2;
+      const bool leftOf = p.label == "left of";
+      rx = leftOf ? left + ring / 2 : left + s + ring / 2;
+      tx = leftOf ? rx + apart : rx - apart;
+    }
+    Thing(p.thing, tx, cy, s);
+    rt::Graphics g;
+    const double r = ring / 2 - 2;
+    g.LineStyle(std::max(2.0, ring * 0.05), 0x6FA8E8);
+    for (int k = 0; k < 16; k += 2) {
+      Shapes::Arc(g, rx, ry, r, k * 22.5, k * 22.5 + 14);
+    }
+    g.NoLine();
+    Shape("spot", std::move(g));
+  }
   void Things(const catalogue::Picture& p, const Box& box) {
+    if (p.count == 1 && (p.label == "left of" || p.label == "on" || p.label == "right of")) return Beside(p, box);
+    // The place of one thing: its pale likeness, where it is to go.
+    if (p.count == 1 && (p.label == "place of" || p.label == "top spot for")) {
+      const double s = std::min(box.w, box.h);
+      Thing(p.thing, box.x + box.w / 2, box.y + box.h / 2, s, p.colour).keys.front().alpha = 0.35;
+      if (p.label == "top spot for") {
+        rt::Graphics g;
+        Shapes::Star(g, box.x + box.w / 2 + s * 0.34, box.y + box.h / 2 - s * 0.34, s * 0.14, s * 0.06, 5,
+                     Palette::kYellow);
+        Shape("star", std::move(g));
+      }
+      return;
+    }
     int n = p.count;
     catalogue::Arrangement a = p.arrangement;
     if (n <= 0) {  // some, not counted
@@ -1154,6 +1223,17 @@ class Placer {
       const double s = std::min(box.w, box.h);
       vocab::DrawClock(g, p.value, box.x + box.w / 2, box.y + box.h / 2, s);
       Shape("clock", std::move(g));
+      return;
+    }
+    if (p.label == "o'clock") {
+      // A time card: a small clock face showing the hour, the hour beside it.
+      const bool wide = box.w >= box.h * 1.2;
+      const double s = wide ? std::min(box.h, box.w / 1.6) : std::min(box.w, box.h);
+      const double x0 = wide ? box.x + (box.w - s * 1.6) / 2 : box.x + (box.w - s) / 2;
+      rt::Graphics g;
+      vocab::DrawClock(g, p.value, x0 + s / 2, box.y + box.h / 2, s);
+      Shape("clock", std::move(g));
+      if (wide) Text(digits, {x0 + s, box.y + (box.h - s * 0.7) / 2, s * 0.6, s * 0.7});
       return;
     }
     if (catalogue::FindHolder(p.label)) {

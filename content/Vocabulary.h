@@ -21,6 +21,10 @@ namespace vocab {
 // side `side` centred on (cx, cy). False, and nothing drawn, for a name the
 // vocabulary does not have.
 bool DrawThing(rt::Graphics& g, const std::string& name, double cx, double cy, double side, uint32_t colour = 0);
+// Whether the vocabulary draws the thing `name`: the catalogue's things, and
+// a few more that cards name only for their look (a window, a cheese slice,
+// a bowl).
+bool Draws(const std::string& name);
 // The holder `name` (plate, box, bag, ...) in the box (x, y, w, h); returns
 // the part of the box where what it holds goes.
 struct Box {

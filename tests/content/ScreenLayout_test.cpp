@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -374,6 +375,41 @@ TEST(ScreenLayout, SentenceSignsFollowTheirLastPlace) {
       ++seen;
     }
   EXPECT_EQ(seen, static_cast<int>(expected.size()));
+}
+
+// The words under an item: the text of every text field in it.
+void TextsUnder(const rt::Item& item, std::vector<std::string>& out) {
+  if (auto* t = dynamic_cast<const rt::TextField*>(&item)) out.push_back(t->Text());
+  if (auto* c = dynamic_cast<const rt::Clip*>(&item))
+    for (const auto& child : c->Children()) TextsUnder(*child, out);
+}
+
+// Cards and places whose lesson names them in words ("basket", "window",
+// "cheese slice", "left of the box", "place of the teddy", "1 o'clock") are
+// drawn, so that a child who cannot read knows them: no letters on them,
+// only a picture (and, on a time card, the hour beside its clock).
+TEST(ScreenLayout, ItemsNamedInWordsArePictured) {
+  const std::set<std::string> screens = {"lession17/game4", "lession21/game2", "lession22/game1",
+                                         "lession22/game2", "lession22/baobao", "lession25/game1",
+                                         "lession25/game2", "lession19/game1"};
+  int seen = 0;
+  ForEveryScreen([&](const catalogue::LessonSpec& l, const catalogue::ScreenSpec& s, ShownScreen& screen) {
+    if (!screens.count(catalogue::LessonFolder(l.lesson) + "/" + s.movie)) return;
+    ++seen;
+    int pictured = 0;
+    for (const Found& f : screen.items) {
+      if (!f.item || f.mechanic < 0 || (f.role != ItemRole::Area && f.role != ItemRole::Piece && f.role != ItemRole::LinkCard))
+        continue;
+      std::vector<std::string> texts;
+      TextsUnder(*f.item, texts);
+      for (const std::string& t : texts)
+        EXPECT_TRUE(std::none_of(t.begin(), t.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            << f.name << " says \"" << t << "\"";
+      pictured += f.item->GetBounds().w > 0;
+    }
+    EXPECT_GT(pictured, 0);
+  });
+  EXPECT_EQ(seen, static_cast<int>(screens.size()));
 }
 
 TEST(ScreenLayout, InertButtonsLookQuiet) {

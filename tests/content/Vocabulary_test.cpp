@@ -85,7 +85,16 @@ TEST(Vocabulary, EveryThingShapeAndHolderDrawsInsideItsBox) {
       EXPECT_GT(inner.w * inner.h, box.w * box.h * 0.15);
     }
   }
+  // The things cards name only for their look.
+  for (const char* t : {"window", "cheese", "bowl"}) {
+    SCOPED_TRACE(t);
+    EXPECT_TRUE(content::vocab::Draws(t));
+    rt::Graphics g;
+    ASSERT_TRUE(content::vocab::DrawThing(g, t, 400, 300, 100));
+    EXPECT_TRUE(DrawsInside(g, {350, 250, 100, 100}));
+  }
   rt::Graphics none;
+  EXPECT_FALSE(content::vocab::Draws("unicorn"));
   EXPECT_FALSE(content::vocab::DrawThing(none, "unicorn", 0, 0, 100));
   EXPECT_TRUE(none.IsEmpty());
 }
@@ -187,6 +196,26 @@ TEST(Vocabulary, PicturesOfEveryKindStayInTheirBox) {
     for (const rt::Rect& r : placed.all) EXPECT_TRUE(Inside(r, box));
     for (size_t i = 0; i < placed.things.size(); ++i)
       for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(placed.things[i], placed.things[j]));
+  }
+  // What cards of words are drawn as: where a piece goes by a thing, the
+  // place a thing keeps, a time card; in wide and in tall boxes.
+  const std::vector<std::pair<catalogue::Picture, std::vector<std::string>>> drawn = {
+      {catalogue::Labelled(catalogue::One("box"), "left of"), {}},
+      {catalogue::Labelled(catalogue::One("box"), "on"), {}},
+      {catalogue::Labelled(catalogue::One("bowl"), "right of"), {}},
+      {catalogue::Labelled(catalogue::One("teddy"), "place of"), {}},
+      {catalogue::Labelled(catalogue::One("teddy"), "top spot for"), {}},
+      {catalogue::Numeral(11, "o'clock"), {"11"}},
+  };
+  for (const Box& b : {box, Box{40, 60, 120, 200}}) {
+    for (const auto& [pic, texts] : drawn) {
+      SCOPED_TRACE(catalogue::Describe(pic) + " " + pic.label);
+      const Placed placed = PlaceInBox(pic, b);
+      EXPECT_FALSE(placed.all.empty());
+      EXPECT_TRUE(placed.pointerTransparent);
+      EXPECT_EQ(placed.texts, b.w > b.h ? texts : std::vector<std::string>{});
+      for (const rt::Rect& r : placed.all) EXPECT_TRUE(Inside(r, b)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    }
   }
 }
 

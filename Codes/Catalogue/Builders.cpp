@@ -152,7 +152,6 @@ ScreenSpec Screen(const std::string& form, std::vector<MechanicSpec> mechanics, 
   s.check = std::move(check);
   s.shows = text.shows;
   s.asks = text.asks;
-  s.narration.intro = text.intro;
   bool haveGame = false;
   std::map<std::string, ItemSpec> given;
   for (const ItemSpec& p : pictures) given[p.name] = p;
@@ -198,6 +197,12 @@ ScreenSpec SharedClass(ScreenSpec s, int ownerLesson) {
   return s;
 }
 
+ScreenSpec NumberedSounds(ScreenSpec s, const Ints& numbers) {
+  s.narration.sounds.clear();
+  for (int n : numbers) s.narration.sounds.push_back({n, ""});
+  return s;
+}
+
 ScreenSpec NoIntro(ScreenSpec s) {
   s.inert.push_back("btnIntro");
   return s;
@@ -219,11 +224,6 @@ LessonBuilder::LessonBuilder(int lesson, std::string title, std::string topic) {
   lesson_.lesson = lesson;
   lesson_.title = std::move(title);
   lesson_.topic = std::move(topic);
-}
-
-LessonBuilder& LessonBuilder::Objectives(std::string text) {
-  lesson_.objectives = std::move(text);
-  return *this;
 }
 
 LessonBuilder& LessonBuilder::Scene(ScreenSpec s) { scene_ = std::move(s); return *this; }
@@ -264,12 +264,49 @@ void Frame(ScreenSpec& s, int lesson, const std::string& movie, const std::strin
   s.items.insert(s.items.begin(), buttons.begin(), buttons.end());
 }
 
+const char kObjectivesFile[] = "Caidan_Mubiao.mp3";
+
+std::string IntroFile(const ScreenSpec& s) { return s.label + "_Intro.mp3"; }
+std::string SoundFile(const ScreenSpec& s, const SoundSpec& sd) {
+  return s.label + "_Sd" + std::to_string(sd.number) + ".mp3";
+}
+
+// Every text the lesson speaks, given the file name of its sound.
+template <class Lesson, class Each>
+void EachSpoken(Lesson& l, Each each) {
+  each(std::string(kObjectivesFile), l.objectives);
+  for (auto& s : l.screens) {
+    each(IntroFile(s), s.narration.intro);
+    for (auto& sd : s.narration.sounds) each(SoundFile(s, sd), sd.text);
+  }
+}
+
 }  // namespace
 
-LessonSpec LessonBuilder::Done() {
+std::vector<std::string> NarrationFaults(const LessonSpec& lesson, NarrationTable narration) {
+  const std::string where = "lesson " + std::to_string(lesson.lesson) + ": ";
+  std::vector<std::string> faults;
+  std::map<std::string, int> rows;  // file -> times used
+  for (const NarrationRow& r : narration)
+    if (!rows.emplace(r.file, 0).second) faults.push_back(where + r.file + " is given twice");
+  EachSpoken(lesson, [&](const std::string& file, const std::string&) {
+    auto it = rows.find(file);
+    if (it == rows.end()) faults.push_back(where + "no text for " + file);
+    else ++it->second;
+  });
+  for (const NarrationRow& r : narration)
+    if (rows[r.file] == 0) {
+      faults.push_back(where + r.file + " is spoken by no screen");
+      rows[r.file] = -1;  // once for a file given twice
+    }
+  return faults;
+}
+
+LessonSpec LessonBuilder::Done() { return Done(LessonNarration(lesson_.lesson)); }
+
+LessonSpec LessonBuilder::Done(NarrationTable narration) {
   const int n = lesson_.lesson;
   if (games_.size() < kMinGames || games_.size() > kMaxGames) throw std::logic_error("a lesson has four to eight games");
-  if (lesson_.objectives.empty()) throw std::logic_error("a lesson says what it teaches");
   auto label = [](const std::string& movie) { return KindOf(movie)->label; };
   Frame(scene_, n, "qingjing", "", "");
   Frame(explore_, n, "tanmi1", "", label("tanmi2"));
@@ -285,6 +322,18 @@ LessonSpec LessonBuilder::Done() {
   }
   Frame(baobao_, n, "baobao", "", "");
   lesson_.screens.push_back(baobao_);
+  std::map<std::string, const char*> texts;
+  for (const NarrationRow& r : narration) texts.emplace(r.file, r.text);
+  EachSpoken(lesson_, [&](const std::string& file, std::string& text) {
+    auto it = texts.find(file);
+    if (it != texts.end()) text = it->second;
+  });
+  const std::vector<std::string> faults = NarrationFaults(lesson_, narration);
+  if (!faults.empty()) {
+    std::string all = faults.front();
+    for (size_t i = 1; i < faults.size(); ++i) all += "; " + faults[i];
+    throw std::logic_error(all);
+  }
   return lesson_;
 }
 

@@ -11,6 +11,7 @@
 
 #include "Adapter.h"
 #include "LessonSpec.h"
+#include "Narration/Narration.h"
 #include "Velunto/Games/Click_SwitchColorV2.h"
 #include "Velunto/Games/Click_SwitchV2.h"
 #include "Velunto/Games/Drag_Fill2.h"
@@ -118,10 +119,11 @@ std::vector<ItemSpec> Pictures(const std::string& prefix, const Pics& pictures);
 ItemSpec Item(const std::string& name, const Picture& picture);
 
 // ---- screens
+// What the guide says of a screen. What the screen says, its introduction
+// and numbered sounds, is in its lesson's narration table (Narration/).
 struct ScreenText {
   std::string shows;  // what the screen pictures
   std::string asks;   // the task
-  std::string intro;  // the spoken introduction
 };
 
 // A screen running mechanics. Items are those the mechanics look up,
@@ -139,9 +141,6 @@ class LessonBuilder {
  public:
   LessonBuilder(int lesson, std::string title, std::string topic);
 
-  // What the menu's objectives button says after "Here is what we will learn."
-  LessonBuilder& Objectives(std::string text);
-
   // The scene, exploration, building, game and baobao screens, in any
   // order; Done() puts them in lesson order.
   LessonBuilder& Scene(ScreenSpec s);
@@ -150,7 +149,13 @@ class LessonBuilder {
   LessonBuilder& Game(ScreenSpec s);
   LessonBuilder& Baobao(ScreenSpec s);
 
+  // The lesson in order, its spoken texts from its narration table: the
+  // objectives (what the menu's objectives button says after "Here is what
+  // we will learn.") from "Caidan_Mubiao.mp3", each screen's introduction
+  // and numbered sounds from their file names. Throws on a sound without a
+  // text and on a row that no sound uses.
   LessonSpec Done();
+  LessonSpec Done(NarrationTable narration);
 
  private:
   LessonSpec lesson_;
@@ -160,6 +165,15 @@ class LessonBuilder {
 
 // Marks a screen as running another lesson's class of the same movie.
 ScreenSpec SharedClass(ScreenSpec s, int ownerLesson);
+
+// The faults of a lesson's narration table: a sound the lesson speaks (the
+// objectives, every screen's introduction, its numbered sounds) that has no
+// row, a row that no sound uses (unused or misspelt), a file given twice.
+// One line each, the lesson's number first.
+std::vector<std::string> NarrationFaults(const LessonSpec& lesson, NarrationTable narration);
+
+// The numbered sounds a screen plays (texts from the narration table).
+ScreenSpec NumberedSounds(ScreenSpec s, const Ints& numbers);
 
 // Flags on a screen that the frame reads when wiring buttons.
 ScreenSpec NoIntro(ScreenSpec s);

@@ -196,12 +196,6 @@ std::vector<ItemSpec> Named(const std::vector<std::string>& names, const Pics& p
   return out;
 }
 
-std::vector<SoundSpec> Sounds(const Texts& texts) {
-  std::vector<SoundSpec> out;
-  for (size_t i = 0; i < texts.size(); ++i) out.push_back({static_cast<int>(i) + 1, texts[i]});
-  return out;
-}
-
 }  // namespace
 
 ScreenSpec PlainScene(const ScreenText& text) { return NoRestart(Screen("plain scene", {}, Unwired(), text)); }
@@ -226,12 +220,11 @@ ScreenSpec PagerScene(const ScreenText& text, const Picture& pages) {
   return NoRestart(Screen("picture pager", {}, Unwired(), text, {}, {Item("mc", pages)}));
 }
 
-ScreenSpec FourAnimationsScene(const ScreenText& text, const Pics& buttons, const std::string& sound) {
+ScreenSpec FourAnimationsScene(const ScreenText& text, const Pics& buttons) {
   std::vector<ItemSpec> own = Pictures("btnT", buttons);
   own.push_back(Item("mc", Words("animation with the frame labels lb_0 to lb_3")));
   ScreenSpec s = NoRestart(Screen("four labelled animations", {}, Unwired(), text, {}, own));
-  s.narration.sounds = {{1, sound}};
-  return s;
+  return NumberedSounds(s, {1});
 }
 
 const std::vector<std::string>& ExploreForms() {
@@ -249,11 +242,10 @@ int ExploreSounds(const std::string& form) {
   return SoundsOf(Tables().at(form));
 }
 
-ScreenSpec ExploreOwn(const std::string& form, const ScreenText& text, const Pics& pictures, const Texts& sounds) {
+ScreenSpec ExploreOwn(const std::string& form, const ScreenText& text, const Pics& pictures) {
   const OwnForm& f = OwnForms().at(form);
-  if (static_cast<int>(sounds.size()) != ExploreSounds(form)) throw std::logic_error("sound count of " + form);
-  ScreenSpec s = Screen(form, {}, Unwired(), text, {}, Named(f.items, pictures));
-  s.narration.sounds = Sounds(sounds);
+  ScreenSpec s = NumberedSounds(Screen(form, {}, Unwired(), text, {}, Named(f.items, pictures)),
+                                Range(1, ExploreSounds(form)));
   return f.intro ? s : NoIntro(s);
 }
 

@@ -62,13 +62,14 @@ ScreenSpec InertScene(const ScreenText& text);
 ScreenSpec FreeArrangementScene(const ScreenText& text, const Pics& pieces);
 ScreenSpec TogglesScene(const ScreenText& text, const Pics& toggles, const Pics& revealed);
 ScreenSpec PagerScene(const ScreenText& text, const Picture& pages);
-ScreenSpec FourAnimationsScene(const ScreenText& text, const Pics& buttons, const std::string& sound);
+// The fourth button plays its animation with the one numbered sound, Sd1.
+ScreenSpec FourAnimationsScene(const ScreenText& text, const Pics& buttons);
 
 // ---- exploration screens
 // A form of own buttons and animations; `pictures` describe the form's
-// items in their order, `sounds` are the spoken explanations Sd1, Sd2, ...
-ScreenSpec ExploreOwn(const std::string& form, const ScreenText& text, const Pics& pictures,
-                      const Texts& sounds);
+// items in their order. It plays the spoken explanations Sd1, Sd2, ... of
+// its form (their texts in the lesson's narration table).
+ScreenSpec ExploreOwn(const std::string& form, const ScreenText& text, const Pics& pictures);
 // The items of an own-buttons form in order, and how many sounds it plays.
 std::vector<std::string> ExploreItems(const std::string& form);
 int ExploreSounds(const std::string& form);

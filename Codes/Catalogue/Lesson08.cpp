@@ -8,31 +8,21 @@ using namespace build;
 ScreenSpec Lesson08Game5() {
   return CopyGame("copy filling",
                   {.btnNums = Range(1, 20), ._limits = Repeat(9, 20), ._ans = {13, 5, 18, 12, 6, 18, 15, 2, 17}},
-                  Single(),
-                  {"Three bags of marbles: 13 and 5, 12 and 6, 15 and 2.", "Write a sentence for each bag.",
-                   "Count the marbles in each bag. Write the adding sentences."},
+                  Single(), {"Three bags of marbles: 13 and 5, 12 and 6, 15 and 2.", "Write a sentence for each bag."},
                   {Many(13, "marble"), Many(5, "marble"), Words("all"), Many(12, "marble"), Many(6, "marble"),
                    Words("all"), Many(15, "marble"), Many(2, "marble"), Words("all")});
 }
 
 LessonSpec Lesson08() {
   LessonBuilder l(8, "Adding within 20", "12 + 5, 13 + 4: add the ones");
-  l.Objectives("We will add numbers up to twenty, like twelve and five.");
-  l.Scene(SharedClass(PlainScene({"A bus with 12 children; 5 more wait at the stop.", "Look and listen.",
-                                  "Twelve children ride the bus. Five more get on. How many now?"}),
-                      1));
-  l.Explore(ExploreOwn(
-      "frame selector with sound",
-      {"A number line and four hopping buttons.", "Press the buttons and listen.",
-       "Press a button. Watch the rabbit hop along the number line."},
-      {Labelled(Expr({12, '+', 5}), "button:"), Labelled(Expr({13, '+', 4}), "button:"),
-       Labelled(Expr({11, '+', 6}), "button:"), Labelled(Expr({14, '+', 3}), "button:"),
-       Words("number line with a rabbit")},
-      {"Start at twelve. Hop five. We land on seventeen.", "Start at thirteen. Hop four. We land on seventeen.",
-       "Start at eleven. Hop six. We land on seventeen.", "Start at fourteen. Hop three. Seventeen again!"}));
+  l.Scene(SharedClass(PlainScene({"A bus with 12 children; 5 more wait at the stop.", "Look and listen."}), 1));
+  l.Explore(ExploreOwn("frame selector with sound",
+                       {"A number line and four hopping buttons.", "Press the buttons and listen."},
+                       {Labelled(Expr({12, '+', 5}), "button:"), Labelled(Expr({13, '+', 4}), "button:"),
+                        Labelled(Expr({11, '+', 6}), "button:"), Labelled(Expr({14, '+', 3}), "button:"),
+                        Words("number line with a rabbit")}));
   l.Building(BuildingScreen(
-      {"A tray of children, a bus, a stop and number tiles.", "Make a bus story.",
-       "Put children on the bus. How many are riding?"},
+      {"A tray of children, a bus, a stop and number tiles.", "Make a bus story."},
       Tanmi3({.btnCount = 29,
               ._limits = Concat<int>({{18, 18}, Repeat(1, 21), {2, 2, 3, 3, 6, 6}}),
               ._scales = {5, 2},
@@ -42,20 +32,17 @@ LessonSpec Lesson08() {
                        Tiles(0, 20),
                        {One("bus"), Words("bus stop"), SignOf('+'), SignOf('='), One("house"), One("flower")}})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {12, 5, 17}}, Single(),
-                  {"12 children on the bus, 5 at the stop; _ + _ = _.", "Write the sentence.",
-                   "Twelve children on the bus. Five more at the stop. How many in all? Write the sentence."},
+                  {"12 children on the bus, 5 at the stop; _ + _ = _.", "Write the sentence."},
                   {Many(12, "child"), Many(5, "child"), Words("all")}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 20), ._limits = Repeat(6, 20), ._ans = {11, 4, 15, 5, 12, 17}},
                   AnyOf(0, "Check", Exchanges({11, 4, 15, 5, 12, 17}, {{{0, 1}}, {{3, 4}}})),
-                  {"11 and 4 fish; 5 and 12 shells; two sentences.", "Write both sentences.",
-                   "Add the fish. Add the shells. You may start with either part."},
-                  {Many(11, "fish"), Many(4, "fish"), Words("all fish"), Many(5, "shell"), Many(12, "shell"), Words("all shells")}));
+                  {"11 and 4 fish; 5 and 12 shells; two sentences.", "Write both sentences."},
+                  {Many(11, "fish"), Many(4, "fish"), Words("all fish"), Many(5, "shell"), Many(12, "shell"),
+                   Words("all shells")}));
   l.Game(CopyGame(
       "copy filling",
       {.btnNums = Range(1, 20), ._limits = Repeat(12, 20), ._ans = {12, 3, 15, 13, 4, 17, 11, 7, 18, 14, 5, 19}},
-      Single(),
-      {"Four shelves: 12 and 3 books, 13 and 4, 11 and 7, 14 and 5.", "Write four sentences.",
-       "Count the books on each shelf. Write the adding sentence."},
+      Single(), {"Four shelves: 12 and 3 books, 13 and 4, 11 and 7, 14 and 5.", "Write four sentences."},
       {Many(12, "book"), Many(3, "book"), Words("all"), Many(13, "book"), Many(4, "book"), Words("all"),
        Many(11, "book"), Many(7, "book"), Words("all"), Many(14, "book"), Many(5, "book"), Words("all")}));
   l.Game(Screen("linking and numbers",
@@ -66,8 +53,7 @@ LessonSpec Lesson08() {
                                                                 ._isTransform = false})},
                 AllOf({Call(0), Call(1)}),
                 {"Four sums joined to their answers; then 12 + 2, 11 + 2, 11 + 4 and 10 + _ = 14.",
-                 "Join each sum to its answer, then fill the boxes.",
-                 "Draw a line from each sum to its answer. Then put the right cards in the boxes."},
+                 "Join each sum to its answer, then fill the boxes."},
                 Concat<ItemSpec>({Pictures("btn", {Expr({12, '+', 4}), Numeral(16), Expr({13, '+', 5}), Numeral(18),
                                                    Expr({11, '+', 6}), Numeral(17), Expr({14, '+', 5}), Numeral(19)}),
                                   Pictures("Area", {Expr({12, '+', 2}), Expr({11, '+', 2}), Expr({11, '+', 4}),
@@ -77,14 +63,12 @@ LessonSpec Lesson08() {
                 Own("fixed pairs in either order",
                     {{"sentences", {{12, 6, 18}, {10, 4, 14}, {11, 6, 17}, {10, 3, 13}}}}, {Call(0)}),
                 {"Four sentences _ + _ = _ with the pictures 12 and 6, 10 and 4, 11 and 6, 10 and 3.",
-                 "Write each sentence; the parts may come in either order.",
-                 "Count the two groups in each picture. Write the sentence. You can start with either group."},
+                 "Write each sentence; the parts may come in either order."},
                 Pictures("area", {Many(12, "shell"), Many(6, "shell"), Words("sum"), Many(10, "fish"), Many(4, "fish"),
                                   Words("sum"), Many(11, "apple"), Many(6, "apple"), Words("sum"), Many(10, "car"),
                                   Many(3, "car"), Words("sum")})));
   l.Game(Screen("slot filling", {DragFill({._ans = Range(0, 3)})}, Single(),
-                {"Four sums and four balloons with 15, 17, 19 and 16.", "Tie each balloon to its sum.",
-                 "Work out each sum. Tie the balloon with the answer to it."},
+                {"Four sums and four balloons with 15, 17, 19 and 16.", "Tie each balloon to its sum."},
                 Concat<ItemSpec>({Pictures("btn", {Numeral(15, "balloon"), Numeral(17, "balloon"),
                                                    Numeral(19, "balloon"), Numeral(16, "balloon")}),
                                   Pictures("area", {Expr({13, '+', 2}), Expr({14, '+', 3}), Expr({12, '+', 7}),
@@ -94,8 +78,7 @@ LessonSpec Lesson08() {
              Own("sums with fixed results", {{"places", 3}, {"results", {13, 16, 18, 12, 15, 17}}, {"read", "text"}},
                  {Call(0)}),
              {"Six sentences _ + _ = with the answers 13, 16, 18, 12, 15 and 17 already shown.",
-              "Find two numbers that make each answer.",
-              "The answers are there. Can you find two numbers that add up to each one?"},
+              "Find two numbers that make each answer."},
              Pictures("area", {Words("part"), Words("part"), Numeral(13), Words("part"), Words("part"), Numeral(16),
                                Words("part"), Words("part"), Numeral(18), Words("part"), Words("part"), Numeral(12),
                                Words("part"), Words("part"), Numeral(15), Words("part"), Words("part"), Numeral(17)})));

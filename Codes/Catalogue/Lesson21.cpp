@@ -16,13 +16,9 @@ Pics Toys() {
 
 LessonSpec Lesson21() {
   LessonBuilder l(21, "Sorting into groups", "colour groups; how many in each group");
-  l.Objectives("We will sort things into groups, and count each group.");
-  l.Scene(SharedClass(PlainScene({"A messy toy box: balls, cars and teddies all mixed up.", "Look and listen.",
-                                  "What a mess! Let's sort the toys into groups."}),
-                      1));
+  l.Scene(SharedClass(PlainScene({"A messy toy box: balls, cars and teddies all mixed up.", "Look and listen."}), 1));
   l.Explore(SharedClass(Lesson20Explore(), 20));
-  l.Building(BuildingScreen({"A tray of toys and three boxes.", "Sort the toys into boxes.",
-                             "Put the toys in boxes. Which toys go together?"},
+  l.Building(BuildingScreen({"A tray of toys and three boxes.", "Sort the toys into boxes."},
                             Tanmi3({.btnCount = 50,
                                     ._limits = Concat<int>({{3, 3, 3}, Repeat(1, 44), {3, 3, 3}}),
                                     ._scales = {5, 1.5},
@@ -32,28 +28,25 @@ LessonSpec Lesson21() {
                                              Toys(), Things({"dice", "marble", "bead"})})));
   l.Game(
       Screen("counting into areas", {CountArea({.btnCount = 12, ._ans = {4, 5, 3}})}, Single(),
-             {"Twelve toys and three boxes marked 4, 5 and 3.", "Put 4, 5 and 3 toys in the boxes.",
-              "Put four toys in the first box, five in the next and three in the last."},
+             {"Twelve toys and three boxes marked 4, 5 and 3.", "Put 4, 5 and 3 toys in the boxes."},
              Concat<ItemSpec>(
                  {Pictures("btn", {One("ball"), One("car"), One("teddy"), One("doll"), One("kite"), One("drum"),
                                    One("ball"), One("car"), One("teddy"), One("doll"), One("kite"), One("drum")}),
                   Pictures("area", {Numeral(4, "box marked"), Numeral(5, "box marked"), Numeral(3, "box marked")})})));
   l.Game(Screen("slot filling, answer sets", {DragFill2({._ans = Range(0, 6)})},
                 Single(0, "Check2", Value({{0}, {1}, {2}, {3}, {4, 5, 6}, {4, 5, 6}, {4, 5, 6}})),
-                {"Four animals with their homes and three fish for the pond.", "Put everyone where they live.",
-                 "The dog, cat, bird and bee have a home each. The fish all go in the pond."},
+                {"Four animals with their homes and three fish for the pond.", "Put everyone where they live."},
                 Concat<ItemSpec>({Pictures("btn", {One("dog"), One("cat"), One("bird"), One("bee"), One("fish"),
                                                    One("fish"), One("fish")}),
-                                  Pictures("area", {One("kennel"), Words("basket"), One("nest"), One("hive"), One("pond"),
-                                                    One("pond"), One("pond")})})));
+                                  Pictures("area", {One("kennel"), Words("basket"), One("nest"), One("hive"),
+                                                    One("pond"), One("pond"), One("pond")})})));
   l.Game(Screen("colouring",
                 {Color2({._btnName = "btnA",
                          .btnCount = 10,
                          ._colors = kPrimary,
                          ._ans = Ints{-1, -2, -2, -1, -2, -1, -2, -1, -1, -2}})},
                 Single(),
-                {"Ten things: apples, pears, bananas, cherries and plums among toys.", "Colour the fruit only.",
-                 "Colour every fruit. Leave the toys white."},
+                {"Ten things: apples, pears, bananas, cherries and plums among toys.", "Colour the fruit only."},
                 Pictures("btnA", {One("apple"), One("car"), One("ball"), One("pear"), One("kite"), One("banana"),
                                   One("drum"), Some("cherry"), One("plum"), One("doll")})));
   l.Game(Screen(
@@ -62,28 +55,24 @@ LessonSpec Lesson21() {
        SwitchV2({._btnDefaultFrame = 2, ._btnJumpFrame = 1, ._ans = {1, 2, 2}, .btnName = "Btn"})},
       AllOf({Call(0), Call(1)}),
       {"Four groups of buttons with 2, 3, 3 and 2; three groups to circle.",
-       "Write how many in each group, then circle the group of red buttons.",
-       "Count each group. Then touch the pencil and circle the red group."},
+       "Write how many in each group, then circle the group of red buttons."},
       Concat<ItemSpec>({Pictures("area", {Many(2, "button"), Many(3, "button"), Many(3, "button"), Many(2, "button")}),
                         Pictures("Btn", {InColour(Some("button"), "red"), InColour(Some("button"), "blue"),
                                          InColour(Some("button"), "green")})})));
   l.Game(Screen("switching after a colour click",
                 {SwitchV2({._btnDefaultFrame = 2, ._btnJumpFrame = 1, ._ans = {1, 2, 1, 2, 1, 2, 2, 1}})}, Single(),
-                {"Eight animals: some can fly, some cannot.", "Circle the animals that fly.",
-                 "Touch the pencil. Circle every animal that can fly."},
+                {"Eight animals: some can fly, some cannot.", "Circle the animals that fly."},
                 Pictures("btn", {One("bird"), One("dog"), One("bee"), One("cat"), One("butterfly"), One("fish"),
                                  One("cow"), Words("owl")})));
   l.Game(Screen("switching after a colour click",
                 {SwitchV2({._btnDefaultFrame = 2, ._btnJumpFrame = 1, ._ans = {2, 1, 2, 2, 2, 1}})}, Single(),
-                {"Two rows of three shapes; one in each row is different.", "Circle what does not belong.",
-                 "Touch the pencil. In each row, circle the one that does not belong."},
+                {"Two rows of three shapes; one in each row is different.", "Circle what does not belong."},
                 Pictures("btn", {ShapeOf("circle"), ShapeOf("square"), ShapeOf("circle"), ShapeOf("triangle"),
                                  ShapeOf("triangle"), ShapeOf("circle")})));
   l.Baobao(Screen("colouring",
                   {Color2({._btnName = "area", .btnCount = 9, ._colors = {0xE60027, 0xFFFF00, 0x94DD2F, 0xFC9812}})},
                   Own("colour groups", {{"groups", {{0, 5}, {1, 4, 8}, {2, 3}, {6, 7}}}}),
-                  {"Nine toys in four kinds: balls, cars, boats and kites.", "Give each kind its own colour.",
-                   "Colour all the balls one colour, all the cars another. Every kind gets its own colour."},
+                  {"Nine toys in four kinds: balls, cars, boats and kites.", "Give each kind its own colour."},
                   Pictures("area", {One("ball"), One("car"), One("boat"), One("boat"), One("car"), One("ball"),
                                     One("kite"), One("kite"), One("car")})));
   return l.Done();

@@ -7,33 +7,26 @@ using namespace build;
 
 LessonSpec Lesson24() {
   LessonBuilder l(24, "Buying and paying", "prices to 20, paying with coins, change");
-  l.Objectives("We will read prices, pay with coins, and get change.");
-  l.Scene(SharedClass(PlainScene({"A toy shop with price tags and a till.", "Look and listen.",
-                                  "Let's go shopping! Every toy has a price."}),
-                      1));
+  l.Scene(SharedClass(PlainScene({"A toy shop with price tags and a till.", "Look and listen."}), 1));
   l.Explore(
       ExploreOwn("two animations and an equation switch",
-                 {"A child buys a ball for 8 with a 10 coin; a hidden sentence.", "Press the buttons.",
-                  "Press the first button to watch. Press the second to see the sentence."},
+                 {"A child buys a ball for 8 with a 10 coin; a hidden sentence.", "Press the buttons."},
                  {Words("button: watch"), Words("button: sentence"), Labelled(Expr({10, '-', 8, '=', 2}), "sentence"),
-                  Words("child paying 10 for a ball of 8"), Words("till giving 2 back")},
-                 {"The ball costs eight. We pay with ten. We get two back."}));
-  l.Building(BuildingScreen(
-      {"A tray of toys, price tags and coins.", "Set up your own shop.", "Put prices on the toys. Who wants to buy?"},
-      Tanmi3({.btnCount = 9,
-              ._limits = Concat<int>({{10, 10}, Repeat(1, 6), {10}}),
-              ._scales = {5, 2},
-              .rotateTri = -1,
-              ._isSetTop = false}),
-      {Coin(1), Coin(5), Words("price tag"), One("ball"), One("kite"), One("car"), One("doll"), One("drum"),
-       Coin(10)}));
+                  Words("child paying 10 for a ball of 8"), Words("till giving 2 back")}));
+  l.Building(BuildingScreen({"A tray of toys, price tags and coins.", "Set up your own shop."},
+                            Tanmi3({.btnCount = 9,
+                                    ._limits = Concat<int>({{10, 10}, Repeat(1, 6), {10}}),
+                                    ._scales = {5, 2},
+                                    .rotateTri = -1,
+                                    ._isSetTop = false}),
+                            {Coin(1), Coin(5), Words("price tag"), One("ball"), One("kite"), One("car"), One("doll"),
+                             One("drum"), Coin(10)}));
   l.Game(Screen("numbers with slots",
                 {DragFillNum({.btnNums = Labels(Range(1, 20)), ._ans = Labels({13, 14, 18, 20})}),
                  DragFill({.btnName = "Btn", .areaName = "Area", ._ans = {0, 1}, ._btnCount = -1})},
                 AllOf({Call(0), Call(1)}),
                 {"Four price tags to fill; a basket and a bag to put on two shelves.",
-                 "Fill the prices, then put the basket and the bag in their places.",
-                 "Read the coins under each toy and write its price. Then tidy the basket and the bag."},
+                 "Fill the prices, then put the basket and the bag in their places."},
                 Concat<ItemSpec>({Pictures("area", {Groups({Coin(10), Coin(1), Coin(1), Coin(1)}),
                                                     Groups({Coin(10), Coin(1), Coin(1), Coin(1), Coin(1)}),
                                                     Groups({Coin(10), Coin(5), Coin(1), Coin(1), Coin(1)}),
@@ -42,28 +35,22 @@ LessonSpec Lesson24() {
                                   Pictures("Area", {Words("basket shelf"), Words("bag shelf")})})));
   l.Game(Screen("numbered slot filling",
                 {DragFillNum({.btnNums = Labels({6, 8, 9, 12, 15}), ._ans = Labels({9, 15, 6, 12})})}, Single(),
-                {"Four toys with coins beside them; price cards 6, 8, 9, 12, 15.", "Put the price on each toy.",
-                 "Count the coins beside each toy. Put its price."},
+                {"Four toys with coins beside them; price cards 6, 8, 9, 12, 15.", "Put the price on each toy."},
                 Pictures("area", {Groups({Coin(5), Coin(1), Coin(1), Coin(1), Coin(1)}), TwoGroups(Coin(10), Coin(5)),
                                   TwoGroups(Coin(5), Coin(1)), Groups({Coin(10), Coin(1), Coin(1)})})));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(15, 10), ._ans = {3, 5, 8, 10}}, Single(),
-                  {"Four prices paid in coins: 3, 5, 8 and 10 coins.", "Write each price.",
-                   "Count the coins for each thing. Write its price."},
+                  {"Four prices paid in coins: 3, 5, 8 and 10 coins.", "Write each price."},
                   {Many(3, "coin"), Many(5, "coin"), Many(8, "coin"), Many(10, "coin")}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 10), ._limits = Repeat(6, 10), ._ans = {9, 1}}, Single(),
-                  {"A toy costs 9; we pay 10. Price _ and change _.", "Write the price and the change.",
-                   "The toy costs nine. We pay ten. How much do we get back?"},
+                  {"A toy costs 9; we pay 10. Price _ and change _.", "Write the price and the change."},
                   {Words("price"), Words("change")}));
   l.Game(Screen("switching after a colour click",
                 {SwitchV2({._btnDefaultFrame = 2, ._btnJumpFrame = 1, ._ans = {2, 1, 1, 2}})}, Single(),
-                {"Four toys with prices 18, 7, 9 and 14; a purse with 10.", "Circle what you can buy with 10.",
-                 "You have ten. Touch the pencil and circle what you can buy."},
+                {"Four toys with prices 18, 7, 9 and 14; a purse with 10.", "Circle what you can buy with 10."},
                 Pictures("btn", {Numeral(18, "train"), Numeral(7, "ball"), Numeral(9, "kite"), Numeral(14, "doll")})));
   l.Game(Screen(
       "linking and drawing", {LinkSingle4({.answer = Pairs(16)}), Board({.boardIndex = -1})}, Single(),
-      {"Eight purses of coins and eight toys with prices; a drawing board.", "Join each purse to the toy it pays for.",
-       "Count the coins in each purse. Join it to the toy with the same price. "
-       "Then draw your own shopping list."},
+      {"Eight purses of coins and eight toys with prices; a drawing board.", "Join each purse to the toy it pays for."},
       Pictures("btn", {Holding("purse", Many(3, "coin")), Numeral(3, "drum"), Holding("purse", Many(5, "coin")),
                        Numeral(5, "kite"), Holding("purse", Many(4, "coin")), Numeral(4, "car"),
                        Holding("purse", Many(6, "coin")), Numeral(6, "doll"), Holding("purse", Many(2, "coin")),
@@ -78,9 +65,7 @@ LessonSpec Lesson24() {
                   {"groups", {{{"tokens", Range(0, 5)}, {"sum", 7}}, {{"tokens", Range(6, 11)}, {"sum", 8}}}}},
                  {Call(0)}),
              {"Six price tags to fill, two coin trays (5, 5, 5, 1, 1, 1 and 10, 5, 1, 1, 1, 1) and a pencil.",
-              "Pick coins that pay 7 and 8, then fill the prices.",
-              "Touch the pencil. Pick coins for seven from the first tray and for eight from the second. "
-              "Then put the prices on the toys."},
+              "Pick coins that pay 7 and 8, then fill the prices."},
              Pictures("area", {Numeral(18, "train"), Numeral(7, "ball"), Numeral(11, "kite"), Numeral(19, "robot"),
                                Numeral(8, "book"), Numeral(11, "drum")}),
              Concat<ItemSpec>({Pictures("mc", {Coin(5), Coin(5), Coin(5), Coin(1), Coin(1), Coin(1), Coin(10), Coin(5),

@@ -5,23 +5,16 @@ namespace catalogue {
 
 using namespace build;
 
-
 LessonSpec Lesson28() {
   LessonBuilder l(28, "Review: numbers and sums to 20", "a little of everything");
-  l.Objectives("We will practise everything: numbers, adding and taking away to twenty.");
-  l.Scene(SharedClass(PlainScene({"A fair with games from the whole year.", "Look and listen.",
-                                  "Welcome to the number fair! Let's play everything we learned."}),
-                      1));
-  l.Explore(ExplorePicture({"A big picture of all our number friends.", "Look and listen.",
-                            "Look at all the things we can do with numbers now!"},
-                           false));
+  l.Scene(SharedClass(PlainScene({"A fair with games from the whole year.", "Look and listen."}), 1));
+  l.Explore(ExplorePicture({"A big picture of all our number friends.", "Look and listen."}, false));
   l.Building(BuildingScreen(
-      {"A tray of four favourite pieces.", "Build a prize stand.", "Build a stand for the fair."},
+      {"A tray of four favourite pieces.", "Build a prize stand."},
       Tanmi3({.btnCount = 4, ._limits = Repeat(1, 4), ._scales = {5, 2}, .rotateTri = -1, ._isSetTop = false}),
       {Words("tent"), Words("flag"), Words("prize"), Words("number board")}));
   l.Game(CopyGame("copy filling", {.btnNums = Range(1, 5), ._limits = Repeat(3, 10), ._ans = {2, 3, 5}}, Single(),
-                  {"2 ducks and 3 ducks; _ + _ = _.", "Write the sentence.",
-                   "A little warm-up: two ducks and three ducks. Write the sentence."},
+                  {"2 ducks and 3 ducks; _ + _ = _.", "Write the sentence."},
                   {Many(2, "duck"), Many(3, "duck"), Words("all")}));
   l.Game(Screen("copied numbers and linking",
                 {NumCopy({.btnNums = Range(1, 20),
@@ -30,8 +23,7 @@ LessonSpec Lesson28() {
                  LinkSingle({.btnName = "Btn", .answer = Pairs(6)})},
                 AllOf({Call(0), Call(1)}),
                 {"Six sums to write out, and six pictures to join in pairs.",
-                 "Write the six sentences, then join the matching pictures.",
-                 "Write each adding sentence. Then join the pictures that show the same number."},
+                 "Write the six sentences, then join the matching pictures."},
                 // The six sums' places carry no pictures: with 18 places, six
                 // cards and 20 tiles on one stage their groups (up to 20
                 // things each) cannot be drawn large enough to count.
@@ -43,15 +35,12 @@ LessonSpec Lesson28() {
        LinkSingle({.answer = Pairs(6)})},
       AllOf({Call(0), Call(1)}),
       {"Four balloons to colour and six number cards to join.",
-       "Colour the balloons, then join the pairs that make 10.",
-       "Colour each balloon like its string. Then join two numbers that make ten."},
+       "Colour the balloons, then join the pairs that make 10."},
       Concat<ItemSpec>(
           {Pictures("btnA", {Words("red string"), Words("yellow string"), Words("blue string"), Words("green string")}),
            Pictures("btn", {Numeral(3), Numeral(7), Numeral(6), Numeral(4), Numeral(8), Numeral(2)})})));
   l.Game(Screen("numbered slot filling", {DragFillNum({.btnNums = Labels({1, 2, 3, 4}), ._ans = Labels({1, 2, 3, 4})})},
-                Single(),
-                {"Four prize bags with 1, 2, 3 and 4 stars; cards 1 to 4.", "Label the bags.",
-                 "How many stars are in each bag? Put the card on the bag."},
+                Single(), {"Four prize bags with 1, 2, 3 and 4 stars; cards 1 to 4.", "Label the bags."},
                 Pictures("area", {Holding("bag", Many(1, "star")), Holding("bag", Many(2, "star")),
                                   Holding("bag", Many(3, "star")), Holding("bag", Many(4, "star"))})));
   l.Game(SharedClass(Lesson08Game5(), 8));
@@ -61,8 +50,7 @@ LessonSpec Lesson28() {
                          ._colors = {0xFF0000, 0xFFFF00, 0x0000FF, 0x00FF00, 0xFFFFFF},
                          ._ans = Concat<int>({Repeat(-1, 30), Repeat(-2, 18)})})},
                 Single(),
-                {"A big fish made of 30 scales, in water of 18 bubbles.", "Colour the fish; keep the bubbles white.",
-                 "Colour every scale of the fish. The white pen rubs out. Leave the bubbles white."}));
+                {"A big fish made of 30 scales, in water of 18 bubbles.", "Colour the fish; keep the bubbles white."}));
   l.Baobao(SharedClass(Lesson14Baobao(), 14));
   return l.Done();
 }

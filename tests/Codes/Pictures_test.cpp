@@ -254,7 +254,7 @@ TEST(Pictures, CountedPicturesAgreeWithTheAnswersEveryScreenAccepts) {
 TEST(Pictures, AMismatchedPictureIsFound) {
   using namespace catalogue;
   using namespace catalogue::build;
-  const ScreenText text{"test", "test", "test"};
+  const ScreenText text{"test", "test"};
   auto Plate = [](int n) { return Holding("plate", Many(n, "strawberry")); };
   auto Pair = [](int a, int b) { return TwoGroups(Dots(a), Dots(b)); };
   auto Frame = [](int n) { return Labelled(DotCard(n), "frame with"); };
@@ -276,7 +276,7 @@ TEST(Pictures, AMismatchedPictureIsFound) {
   };
   auto tick = [&](const Pics& plates) {
     return Screen("switching", {Switch({._btnDefaultFrame = 1, ._btnJumpFrame = 2, ._ans = {2, 1, 1}})}, Single(),
-                  {"three plates", "Tick the plate with more.", "Which plate has more?"}, Pictures("btn", plates));
+                  {"three plates", "Tick the plate with more."}, Pictures("btn", plates));
   };
   auto same = [&](const Pics& cards) {
     return Screen("switching", {SwitchV2({._btnDefaultFrame = 2, ._btnJumpFrame = 1, ._ans = {1, 2, 1}})},

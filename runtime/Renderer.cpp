@@ -12,6 +12,7 @@
 #include "GraphicsPath.h"
 #include "Log.h"
 #include "MovieData.h"
+#include "PictureCache.h"
 #include "PixelEffects.h"
 #include "Png.h"
 #include "Shape.h"
@@ -412,7 +413,9 @@ struct Renderer::Impl {
     pass = Pass::Below;
     mover = &m;
     passedMover = false;
+    mayMakePictures = true;
     DrawItem(t, stage.Root(), Base(), 0);
+    mayMakePictures = false;
     pass = Pass::All;
     mover = nullptr;
     cairo_destroy(cr);
@@ -432,56 +435,55 @@ struct Renderer::Impl {
     pass = Pass::FromMover;
     mover = backdrop.mover.lock().get();
     passedMover = false;
+    mayMakePictures = true;
     DrawItem(t, stage.Root(), Base(), 0);
+    mayMakePictures = false;
     pass = Pass::All;
     mover = nullptr;
     cairo_destroy(cr);
     cairo_surface_flush(surface);
   }
 
-  // ---- the mover's own picture
+  // ---- pictures of clips
   //
-  // A clip that keeps moving over its backdrop while nothing but its place
-  // changes (a dragged tile, the bobbing cloud) is drawn once into a picture
-  // of its own: its whole subtree with its own colour and glow, premultiplied
-  // ARGB, transparent around it. Each frame then copies the picture to the
-  // new place instead of filling its paths again.
+  // A clip with a good deal to draw (paths, text) whose subtree has not
+  // changed lately is drawn once, when a repaint first needs it, into a
+  // picture of its own (PictureCache): its whole subtree with its own colour
+  // and glow. Later repaints copy the picture instead of filling its paths
+  // again, while it stands still and while it moves: a dragged tile, the
+  // bobbing cloud, the lesson tiles under it.
   //
-  // The picture is shown at whole pixels: moved by the whole number of
+  // A moved picture is shown at whole pixels: moved by the whole number of
   // pixels nearest to how far the clip has moved since the picture was made
-  // (it was made where the clip then lay, exactly). A clip moving by
+  // (it was made exactly where the clip then lay). A clip moving by
   // fractions of a pixel therefore shows up to half a pixel from its exact
-  // place, always the same way for the same place, and a frame whose rounded
-  // place is the one already shown repaints nothing. Leaves are not kept
-  // this way: a clip's changes inside are all seen by the flags of its
-  // children, a leaf's content is not.
+  // place, the same way for the same place; when the one thing a frame
+  // changes is such a clip's place and its rounded place is the one already
+  // shown, the frame repaints nothing.
   //
-  // The picture is dropped when the clip is no longer the one mover of a
-  // frame, when anything inside it changes (a child changed, added, removed
-  // or reordered, its timeline moving on to a frame with other children),
-  // when its own colour, glow, visibility, parent or place among its
-  // siblings changes, when its matrix to the image changes more than its
-  // translation (a scale or a rotation, its own or an ancestor's), and on
-  // every full redraw. A picture shown away from the exact place has the
-  // clip's area painted again exactly when it goes, so no seam stays.
+  // A picture is dropped when anything inside its clip changes (a child
+  // changed, added, removed or reordered, its timeline on a frame with other
+  // children), when the clip's colour, glow, visibility, parent or place
+  // among its siblings changes, when its matrix to the image changes more
+  // than its translation (a scale or a rotation, its own or an ancestor's),
+  // when the clip leaves the stage, after kPictureIdleFrames frames unused,
+  // and at every full redraw. A picture shown away from its clip's exact
+  // place has the clip's area painted again exactly when it goes, so no
+  // seam stays. Leaves are not kept this way: a clip's changes inside all
+  // show in its children's flags, a leaf's content does not.
   //
-  // One picture at a time, no larger than the image (8 MiB at 1920x1080);
-  // a clip larger than that is drawn plainly.
-  struct Picture {
-    std::weak_ptr<const Item> owner;
-    const Item* item = nullptr;
-    std::vector<const Item*> children;  // the clip's, when it was drawn
-    cairo_surface_t* surface = nullptr;
-    Rect area;              // image pixels it was drawn over (may reach outside the image)
-    Matrix m;               // the clip's matrix to image pixels it was drawn with
-    int dx = 0, dy = 0;     // whole pixels it is shown moved by
-    bool exact = true;      // shown where drawing the clip puts it
-    bool stale = false;     // something it shows changed
-  };
-  static constexpr int kPictureAfterFrames = 2;  // frames moved by translation only before one is made
-  Picture picture;
-  Matrix candidateMatrix;  // the candidate's matrix to image pixels at its last frame
-  int translatedFrames = 0;
+  // Bounds: one picture covers at most a third of the image; all together
+  // hold at most two images' worth (16.6 MB at 1920x1080); the pictures
+  // used longest ago make room for new ones.
+  static constexpr int kPictureWeight = 32;            // path points (a text counts 32) worth a picture
+  static constexpr uint64_t kSettledFrames = 12;       // frames a clip must be unchanged inside
+  static constexpr uint64_t kPictureIdleFrames = 240;  // frames unused before a picture goes
+  PictureCache pictures;
+  uint64_t frame = 0;
+  bool noting = true;          // the walks note changes (not on full redraws)
+  bool mayMakePictures = false;  // the paint under way may make pictures (not full redraws)
+  bool makingPicture = false;
+  std::vector<const Item*> touched;  // clips with pictures that this frame's walks passed
 
   static bool SameLinear(const Matrix& p, const Matrix& q) {
     auto near = [](double u, double v) { return std::fabs(u - v) <= 1e-9 * std::max(1.0, std::fabs(u)); };
@@ -496,84 +498,145 @@ struct Renderer::Impl {
     return m;
   }
 
-  // Drops the picture; when it was shown away from the clip's exact place,
-  // adds the clip's area to `damage` so that it is painted exactly again.
-  void DropPicture(std::vector<Rect>* damage = nullptr) {
-    if (!picture.surface) return;
-    if (damage && !picture.exact) {
-      auto owner = picture.owner.lock();
-      if (owner && owner->OnStage()) damage->push_back(const_cast<Item&>(*owner).Render().painted);
-      const Rect r = PictureRect();
-      damage->push_back({(r.x - offsetX) / scale, (r.y - offsetY) / scale, r.w / scale, r.h / scale});
-    }
-    cairo_surface_destroy(picture.surface);
-    picture = {};
-  }
+  Rect ToStage(const Rect& px) const { return {(px.x - offsetX) / scale, (px.y - offsetY) / scale, px.w / scale, px.h / scale}; }
 
-  // Image pixels the picture covers where it is shown now (may reach
-  // outside the image).
-  Rect PictureRect() const { return {picture.area.x + picture.dx, picture.area.y + picture.dy, picture.area.w, picture.area.h}; }
-
-  // Called with the clip's flags and its last look still as they were:
-  // marks the picture stale when anything but the clip's place changed.
-  void CheckPicture(const Item& it, const RenderState::Look& look) {
+  // Called by the walks with the clip's flags and last look as they were:
+  // notes a change inside or a new look (anything but its place), and
+  // marks its picture stale for them.
+  void Inspect(const Item& it, const RenderState::Look& look) {
+    if (!noting || it.GetType() != Item::Type::Clip) return;
     const RenderState& rs = const_cast<Item&>(it).Render();
     const RenderState::Look& was = rs.look;
-    if (!(look.color == was.color) || look.filters != was.filters || look.parent != was.parent ||
-        look.index != was.index || look.visible != was.visible || !SameLinear(look.matrix, was.matrix)) {
-      picture.stale = true;
-      return;
-    }
+    bool changed = rs.dirty && (!(look.color == was.color) || look.filters != was.filters ||
+                                look.parent != was.parent || look.index != was.index || look.visible != was.visible ||
+                                !SameLinear(look.matrix, was.matrix));
     const auto& c = static_cast<const Clip&>(it);
-    if (static_cast<size_t>(c.NumChildren()) != picture.children.size()) {
-      picture.stale = true;
+    for (int i = 0; i < c.NumChildren() && !changed; ++i) {
+      const RenderState& child = c.ChildAt(i)->Render();
+      changed = child.dirty || child.subtreeDirty;
+    }
+    if (changed) pictures.NoteChanged(&it, frame);
+    PictureCache::Picture* p = pictures.Find(&it);
+    if (!p) return;
+    touched.push_back(&it);
+    if (changed || p->children.size() != static_cast<size_t>(c.NumChildren())) {
+      p->stale = true;
       return;
     }
-    for (int i = 0; i < c.NumChildren(); ++i) {
-      Item* child = c.ChildAt(i);
-      if (child != picture.children[static_cast<size_t>(i)] || child->Render().dirty || child->Render().subtreeDirty) {
-        picture.stale = true;
-        return;
-      }
-    }
+    for (int i = 0; i < c.NumChildren(); ++i)
+      if (c.ChildAt(i) != p->children[static_cast<size_t>(i)]) p->stale = true;
   }
 
-  // Draws clip `c` (its parent's matrix to image pixels `parent`) into a
-  // new picture.
-  void MakePicture(const Item& c, const Matrix& parent) {
-    DropPicture();
+  // After the walks: drops the pictures that went out of date (adding the
+  // areas of those shown inexactly to `damage`) and places the others.
+  // Returns whether it added damage.
+  bool CheckPictures(Stage& stage, std::vector<Rect>& damage) {
+    const size_t before = damage.size();
+    std::sort(touched.begin(), touched.end());
+    auto keep = [&](const Item* clip, PictureCache::Picture& p) {
+      p.shownDx = p.dx;
+      p.shownDy = p.dy;
+      auto owner = p.owner.lock();
+      if (!owner) return false;
+      const Item* top = owner.get();
+      while (top->Parent()) top = top->Parent();
+      const bool shown = top == &stage.Root();
+      const bool touchedNow = std::binary_search(touched.begin(), touched.end(), clip);
+      bool ok = !p.stale && frame - p.used < kPictureIdleFrames;
+      Matrix m;
+      if (ok && touchedNow) {
+        if (!shown) return false;
+        m = ParentMatrix(*owner) * owner->GetMatrix();
+        ok = SameLinear(m, p.m);
+      }
+      if (!ok) {
+        if (!p.exact && shown) {
+          damage.push_back(const_cast<Item&>(*owner).Render().painted);
+          damage.push_back(ToStage(p.Shown()));
+        }
+        return false;
+      }
+      if (touchedNow) {
+        p.dx = static_cast<int>(std::lround(m.tx - p.m.tx));
+        p.dy = static_cast<int>(std::lround(m.ty - p.m.ty));
+        p.exact = std::fabs(m.tx - p.m.tx - p.dx) < 1e-6 && std::fabs(m.ty - p.m.ty - p.dy) < 1e-6;
+      }
+      return true;
+    };
+    pictures.Keep(keep);
+    touched.clear();
+    return damage.size() != before;
+  }
+
+  // Whether the clip's subtree has at least kPictureWeight to draw.
+  static bool Weighty(const Item& it, int& weight, int depth) {
+    if (!it.Visible() || depth > Renderer::kMaxDepth) return false;
+    switch (it.GetType()) {
+      case Item::Type::Clip:
+        for (const auto& child : static_cast<const Clip&>(it).Children())
+          if (Weighty(*child, weight, depth + 1)) return true;
+        return false;
+      case Item::Type::Shape:
+        for (const GraphicsPath::Paint& paint : static_cast<const Shape&>(it).Gfx().Path().Paints())
+          weight += static_cast<int>(paint.path.size());
+        break;
+      case Item::Type::Text: weight += static_cast<const TextField&>(it).Text().empty() ? 0 : 32; break;
+      case Item::Type::Bitmap: weight += 32; break;
+    }
+    return weight >= kPictureWeight;
+  }
+
+  // Draws clip `c` (its parent's matrix to image pixels `parent`) into a new
+  // picture when it is worth one and there is room; null otherwise.
+  PictureCache::Picture* MakePicture(const Item& c, const Matrix& parent, int depth) {
+    if (pictures.ChangedWithin(&c, frame, kSettledFrames)) return nullptr;
+    if (pass != Pass::All && std::find(backdrop.ancestors.begin(), backdrop.ancestors.end(), &c) != backdrop.ancestors.end())
+      return nullptr;
     const Rect p = ToPixels(const_cast<Item&>(c).Render().painted);
-    if (p.Empty()) return;
+    if (p.Empty()) return nullptr;
     const double x0 = std::floor(p.x) - 2, y0 = std::floor(p.y) - 2;
     const double x1 = std::ceil(p.Right()) + 2, y1 = std::ceil(p.Bottom()) + 2;
-    if (!(x1 - x0 <= kMaxPixels && y1 - y0 <= kMaxPixels && (x1 - x0) * (y1 - y0) <= double(width) * height)) return;
-    Rect area{x0, y0, x1 - x0, y1 - y0};
+    if (!(x1 - x0 <= kMaxPixels && y1 - y0 <= kMaxPixels && (x1 - x0) * (y1 - y0) <= double(width) * height / 3))
+      return nullptr;
+    int weight = 0;
+    if (!Weighty(c, weight, depth)) {
+      pictures.NoteChanged(&c, frame);  // not asked again for a while
+      return nullptr;
+    }
+    PictureCache::Picture pic;
+    pic.area = {x0, y0, x1 - x0, y1 - y0};
+    if (!pictures.MakeRoom(pic.Bytes())) return nullptr;
     cairo_surface_t* s =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.w), static_cast<int>(area.h));
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(pic.area.w), static_cast<int>(pic.area.h));
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
       cairo_surface_destroy(s);
-      return;
+      return nullptr;
     }
     cairo_t* cr = cairo_create(s);
-    Target t{cr, {area}, area, area.x, area.y};
-    int depth = static_cast<int>(AncestorsOf(c).size());
+    Target t{cr, {pic.area}, pic.area, pic.area.x, pic.area.y};
+    const Pass was = pass;
+    pass = Pass::All;
+    makingPicture = true;
     DrawItem(t, c, parent, depth);
+    makingPicture = false;
+    pass = was;
     cairo_destroy(cr);
     cairo_surface_flush(s);
-    picture.owner = c.weak_from_this();
-    picture.item = &c;
-    for (const auto& child : static_cast<const Clip&>(c).Children()) picture.children.push_back(child.get());
-    picture.surface = s;
-    picture.area = area;
-    picture.m = parent * c.GetMatrix();
+    pic.owner = c.weak_from_this();
+    for (const auto& child : static_cast<const Clip&>(c).Children()) pic.children.push_back(child.get());
+    pic.surface = s;
+    pic.m = parent * c.GetMatrix();
+    pic.used = frame;
+    return &pictures.Add(c, std::move(pic));
   }
 
-  void DrawPicture(const Target& t) {
+  void DrawPicture(const Target& t, PictureCache::Picture& p) {
     cairo_t* cr = t.cr;
-    const Rect r = PictureRect();
+    const Rect r = p.Shown();
+    p.used = frame;
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, picture.surface, r.x - t.shiftX, r.y - t.shiftY);
+    cairo_set_source_surface(cr, p.surface, r.x - t.shiftX, r.y - t.shiftY);
     cairo_rectangle(cr, r.x - t.shiftX, r.y - t.shiftY, r.w, r.h);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -605,7 +668,7 @@ struct Renderer::Impl {
   }
   ~Impl() {
     DropBackdrop();
-    DropPicture();
+    pictures.Clear();
     linePictures.clear();
     texts.clear();
     if (surface) cairo_surface_destroy(surface);
@@ -615,13 +678,14 @@ struct Renderer::Impl {
 
   void Allocate(int w, int h) {
     DropBackdrop();
-    DropPicture();
+    pictures.Clear();
     linePictures.clear();
     if (surface && w == width && h == height) return;
     if (surface) cairo_surface_destroy(surface);
     width = std::clamp(w, 1, kMaxPixels);
     height = std::clamp(h, 1, kMaxPixels);
     surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    pictures.Reset(2 * static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   }
 
   Matrix Base() const { return {scale, 0, 0, scale, offsetX, offsetY}; }
@@ -724,7 +788,7 @@ struct Renderer::Impl {
       Settle(it, LookOf(it, index), {});
       return {};
     }
-    if (&it == picture.item) CheckPicture(it, LookOf(it, index));
+    Inspect(it, LookOf(it, index));
     Matrix m = parent * it.GetMatrix();
     bool vis = parentVisible && it.Visible();
     Rect painted;
@@ -751,7 +815,7 @@ struct Renderer::Impl {
     if (!rs.dirty && !rs.subtreeDirty) return rs.painted;
     Rect old = rs.painted;
     RenderState::Look look = LookOf(it, index);
-    if (&it == picture.item) CheckPicture(it, look);
+    Inspect(it, look);
     if (TooDeep(depth)) {
       damage.push_back(old.Inflated(margin));
       causes.push_back(nullptr);
@@ -840,9 +904,13 @@ struct Renderer::Impl {
     }
     const Rect& painted = const_cast<Item&>(it).Render().painted;
     if (!Touches(t, painted)) return;
-    if (&it == picture.item) {
-      DrawPicture(t);
-      return;
+    if (it.GetType() == Item::Type::Clip) {
+      PictureCache::Picture* p = pictures.Find(&it);
+      if (!p && mayMakePictures && !makingPicture) p = MakePicture(it, parent, depth);
+      if (p) {
+        DrawPicture(t, *p);
+        return;
+      }
     }
     Matrix m = parent * it.GetMatrix();
     if (!m.Invertible()) return;
@@ -982,7 +1050,9 @@ struct Renderer::Impl {
     }
   }
 
-  void Paint(Stage& stage, const std::vector<Rect>& rects) {
+  // Paints `rects` (image pixels) afresh; a repaint of a part may make the
+  // pictures it finds worth making, a full redraw makes none.
+  void Paint(Stage& stage, const std::vector<Rect>& rects, bool makePictures = true) {
     cairo_t* cr = cairo_create(surface);
     for (const Rect& r : rects) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
     cairo_clip(cr);
@@ -993,12 +1063,15 @@ struct Renderer::Impl {
     SetSourceRgb(cr, stage.Background(), 1);
     cairo_fill(cr);
     Target t{cr, rects, Bounding(rects), 0, 0};
+    mayMakePictures = makePictures;
     DrawItem(t, stage.Root(), Base(), 0);
+    mayMakePictures = false;
     cairo_destroy(cr);
     cairo_surface_flush(surface);
   }
 
   std::vector<Rect> Render(Stage& stage) {
+    ++frame;
     Clip& root = stage.Root();
     const RenderState& rs = root.Render();
     if (!full && !rs.dirty && !rs.subtreeDirty) {
@@ -1009,36 +1082,26 @@ struct Renderer::Impl {
     std::vector<Rect> damage = stage.TakeDamage();
     if (full) {
       DropBackdrop();
-      DropPicture();
+      pictures.Clear();
       candidate.reset();
+      noting = false;
       Refresh(root, Matrix(), true, -1, 0);
+      noting = true;
+      touched.clear();
       full = false;
       std::vector<Rect> all{{0, 0, double(width), double(height)}};
-      Paint(stage, all);
+      Paint(stage, all, false);
       return all;
     }
-    const bool otherDamage = !damage.empty();
+    bool otherDamage = !damage.empty();
     causes.clear();
     Update(root, Matrix(), true, -1, 0, damage, 0);
-    if (++renders % 256 == 0) PurgeTexts();
+    if (CheckPictures(stage, damage)) otherDamage = true;
+    if (++renders % 256 == 0) {
+      PurgeTexts();
+      pictures.ForgetChanges(frame, kSettledFrames);
+    }
     const Item* moving = SingleMover(otherDamage);
-    Matrix parent, now;
-    if (moving) {
-      parent = ParentMatrix(*moving);
-      now = parent * moving->GetMatrix();
-    }
-    if (picture.surface) {
-      const bool keep = !picture.stale && moving && moving == picture.item && !picture.owner.expired() &&
-                        SameLinear(now, picture.m);
-      if (!keep) {
-        const bool mine = moving && moving == picture.item;
-        const size_t changes = damage.size();
-        DropPicture(&damage);
-        // Repainting another clip's place is one more change, which the
-        // mover's backdrop does not cover.
-        if (!mine && damage.size() != changes) moving = nullptr;
-      }
-    }
     if (!moving) {
       DropBackdrop();
       candidate.reset();
@@ -1046,43 +1109,31 @@ struct Renderer::Impl {
       return Repaint(stage, std::move(damage));
     }
     std::vector<Rect> px;
-    if (picture.surface) {
-      // Whole pixels: only the picture's old and new places change.
-      const int dx = static_cast<int>(std::lround(now.tx - picture.m.tx));
-      const int dy = static_cast<int>(std::lround(now.ty - picture.m.ty));
-      if (dx == picture.dx && dy == picture.dy) return {};
-      const Rect before = PictureRect();
-      picture.dx = dx;
-      picture.dy = dy;
-      picture.exact = std::fabs(now.tx - picture.m.tx - dx) < 1e-6 && std::fabs(now.ty - picture.m.ty - dy) < 1e-6;
+    if (PictureCache::Picture* p = pictures.Find(moving)) {
+      // Shown at whole pixels: only its old and new places change, if any.
+      if (p->dx == p->shownDx && p->dy == p->shownDy) return {};
       const Rect image{0, 0, double(width), double(height)};
-      std::vector<Rect> areas;
-      for (const Rect& r : {before, PictureRect()})
-        if (Rect in = r.Intersected(image); !in.Empty()) areas.push_back(in);
-      if (areas.empty()) return {};
-      px = Merge(std::move(areas));
+      const Rect was{p->area.x + p->shownDx, p->area.y + p->shownDy, p->area.w, p->area.h};
+      for (const Rect& r : {was, p->Shown()})
+        if (Rect in = r.Intersected(image); !in.Empty()) px.push_back(in);
+      px = Merge(std::move(px));
     } else {
       px = PixelRects(damage);
     }
     if (px.empty()) return {};
+    if (BackdropCovers(*moving, px)) {
+      PaintOverBackdrop(stage, px);
+      return px;
+    }
+    DropBackdrop();
     if (candidate.lock().get() == moving) {
       ++candidateFrames;
-      translatedFrames = SameLinear(now, candidateMatrix) ? translatedFrames + 1 : 1;
     } else {
       candidate = moving->weak_from_this();
       candidateFrames = 1;
-      translatedFrames = 1;
     }
-    candidateMatrix = now;
-    if (BackdropCovers(*moving, px)) {
-      PaintOverBackdrop(stage, px);
-    } else {
-      DropBackdrop();
-      Paint(stage, px);
-      if (candidateFrames >= kBackdropAfterFrames) MakeBackdrop(stage, *moving);
-    }
-    if (!picture.surface && translatedFrames >= kPictureAfterFrames && moving->GetType() == Item::Type::Clip)
-      MakePicture(*moving, parent);
+    Paint(stage, px);
+    if (candidateFrames >= kBackdropAfterFrames) MakeBackdrop(stage, *moving);
     return px;
   }
 
@@ -1160,6 +1211,9 @@ uint32_t Renderer::PixelAt(int x, int y) const {
 bool Renderer::SavePng(const std::string& path) const {
   return rt::SavePng(path, Pixels(), Width(), Height(), Stride());
 }
+
+int Renderer::Pictures() const { return static_cast<int>(impl_->pictures.Count()); }
+size_t Renderer::PictureBytes() const { return impl_->pictures.Bytes(); }
 
 int Renderer::UnknownGlyphs(const TextField& field) {
   return pango_layout_get_unknown_glyphs_count(impl_->Layout(field).layout.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,12 @@ class TextField;
 // last frame in the items (Item::Render()), so one renderer draws a stage:
 // give a second renderer of the same stage a full redraw (Invalidate) before
 // each use.
+//
+// A clip with a good deal to draw whose subtree has not changed lately is
+// drawn once into a picture of its own and copied from it afterwards,
+// wherever its translation takes it; a moved picture is placed at whole
+// pixels (up to half a pixel from the clip's exact place). Anything else
+// that changes in or about the clip drops its picture.
 //
 // The walks over the tree recurse once per level; items nested deeper than
 // kMaxDepth below the root (only code can make such trees: movie files are
@@ -67,6 +74,11 @@ class Renderer {
   int Stride() const;  // bytes from one row to the next
   uint32_t PixelAt(int x, int y) const;  // premultiplied 0xAARRGGBB
   bool SavePng(const std::string& path) const;
+
+  // The pictures of clips kept between frames (see Renderer.cpp): how many,
+  // and the bytes they hold (at most two images' worth).
+  int Pictures() const;
+  size_t PictureBytes() const;
 
   // How many characters of the field's text the installed fonts cannot show.
   int UnknownGlyphs(const TextField& field);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "runtime/Bitmap.h"
+#include "runtime/Clip.h"
+#include "runtime/GlowFilter.h"
 #include "runtime/Log.h"
 #include "runtime/Shape.h"
 #include "runtime/Stage.h"
@@ -446,6 +448,111 @@ TEST_F(RendererTest, AnItemMovingOverAStillSceneLooksAsIfRedrawnWhole) {
     }
     expectSame(frame);
   }
+}
+
+// A tile (a clip of a frame, a number and a small glowing badge) moving over
+// a still scene, drawn from its picture: every frame looks like a full
+// redraw of the same scene with the tile where its picture shows it, the
+// picture goes when something inside the tile changes, and a new one is
+// made once the tile has settled.
+TEST_F(RendererTest, AClipMovingFromItsPictureLooksAsIfRedrawnWhole) {
+  struct Scene {
+    Stage stage{200, 100, 24};
+    Clip* tile = nullptr;
+    Shape* face = nullptr;
+    TextField* number = nullptr;
+    Scene() {
+      Clip& r = stage.Root();
+      r.AddChild(Box(0, 0, 200, 100, 0xEEEEEE));
+      r.AddChild(Box(60, 20, 50, 60, 0x00AA00));
+      auto tile = Make<Clip>();
+      auto face = Box(0, 0, 40, 30, 0xFFCC00);
+      face->Gfx().BeginFill(0x3366CC, 0.5);
+      face->Gfx().DrawCircle(30, 8, 6);  // a half-transparent round spot
+      face->Gfx().EndFill();
+      this->face = static_cast<Shape*>(tile->AddChild(face));
+      auto number = Make<TextField>();
+      number->SetBox(40, 30);
+      TextStyle style;
+      style.size = 20;
+      style.align = TextStyle::Align::Center;
+      number->SetStyle(style);
+      number->SetText("7");
+      this->number = static_cast<TextField*>(tile->AddChild(number));
+      auto badge = Make<Clip>();
+      badge->AddChild(Box(0, 0, 6, 6, 0xFF0000));
+      badge->SetFilters({GlowFilter{}});
+      badge->SetXY(32, 22);
+      tile->AddChild(badge);
+      this->tile = static_cast<Clip*>(r.AddChild(tile));
+      r.AddChild(Box(120, 10, 20, 80, 0x0000FF));  // above the tile
+    }
+  };
+  // The tile's place for each frame: whole pixels at scale 1.5 (steps of 2
+  // units), then steps of a third and a quarter of a pixel, a recolouring
+  // inside, standing still, a new number inside, then moving on.
+  Scene live, ref;
+  Renderer renderer(300, 150, 1.5, 0, 0), whole(300, 150, 1.5, 0, 0);
+  renderer.Render(live.stage);
+  double x = 10, y = 40, madeX = 0, madeY = 0;
+  bool had = false;
+  int pictured = 0, quiet = 0;
+  for (int frame = 1; frame <= 60; ++frame) {
+    if (frame <= 20) {
+      x += 2;
+    } else if (frame <= 36) {
+      x += 1.0 / 3 / 1.5;
+      y += 0.25 / 1.5;
+    } else if (frame > 48) {
+      x -= 3;
+    }
+    for (Scene* sc : {&live, &ref}) {
+      if (frame == 30) {
+        sc->face->Gfx().Clear();
+        sc->face->Gfx().BeginFill(0xCC00CC);
+        sc->face->Gfx().DrawRect(0, 0, 40, 30);
+      }
+      if (frame == 44) sc->number->SetText("8");
+    }
+    live.tile->SetXY(x, y);
+    live.stage.Tick(live.stage.FrameMs());
+    const std::vector<Rect> rects = renderer.Render(live.stage);
+    if (frame == 30 || frame == 44) {
+      EXPECT_EQ(renderer.Pictures(), 0) << "frame " << frame;  // gone with the change inside
+    }
+    // Drawn from a picture made at an earlier frame, the tile shows moved
+    // by whole pixels from where the picture was made.
+    double shownX = x, shownY = y;
+    if (had && renderer.Pictures() > 0) {
+      ++pictured;
+      if (frame > 20 && frame <= 36) quiet += rects.empty();
+      shownX = madeX + std::lround(1.5 * x - 1.5 * madeX) / 1.5;
+      shownY = madeY + std::lround(1.5 * y - 1.5 * madeY) / 1.5;
+    }
+    if (!had && renderer.Pictures() > 0) {
+      madeX = x;
+      madeY = y;
+    }
+    had = renderer.Pictures() > 0;
+    ref.tile->SetXY(shownX, shownY);
+    ref.stage.Tick(ref.stage.FrameMs());
+    whole.Invalidate();
+    whole.Render(ref.stage);
+    int differ = 0, most = 0;
+    for (int py = 0; py < 150; ++py)
+      for (int px = 0; px < 300; ++px) {
+        const uint32_t a = renderer.PixelAt(px, py), b = whole.PixelAt(px, py);
+        int d = 0;
+        for (int shift : {0, 8, 16, 24}) d = std::max(d, std::abs(Channel(a, shift) - Channel(b, shift)));
+        differ += d > 0;
+        most = std::max(most, d);
+      }
+    EXPECT_LE(most, 1) << "frame " << frame << ": " << differ << " pixels differ";
+  }
+  EXPECT_GE(pictured, 25);  // all but the first frames, and those after each change inside
+  EXPECT_GE(quiet, 4);      // a third of a pixel further, the same whole pixel
+  EXPECT_GT(renderer.PictureBytes(), 0u);
+  EXPECT_LE(renderer.PictureBytes(), 2u * 300 * 150 * 4);
 }
 
 // A tree nested far deeper than any movie, made by code: drawing it stays

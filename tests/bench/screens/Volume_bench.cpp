@@ -7,9 +7,11 @@
 //   - the first full redraw of that screen at 1920x1080 (median of three);
 //   - on the ten screens slowest to redraw, one piece dragged: it moves a
 //     few units each frame, the frame run and the changed part repainted.
-// Then a drawing of 10,000 segments: redrawn whole, and one more segment
-// each frame. Times are the thread's CPU time (on a shared machine the wall
-// clock also counts the other programs' turns). Plain timing, no
+// Then the home screen left alone, its intro animation running: the time a
+// frame takes and the pixels it repaints. Then a drawing of 10,000
+// segments: redrawn whole, and one more segment each frame. Times are the
+// thread's CPU time (on a shared machine the wall clock also counts the
+// other programs' turns). Plain timing, no
 // thresholds: run `volume_bench` in the build folder (it reads Volume7/
 // there).
 #include <time.h>
@@ -286,6 +288,37 @@ int main() {
       }
       std::printf("  %-36s %-32s %8.2f ms %8.2f ms (%s)\n", n.path.c_str(), n.what.c_str(), Median(whole),
                   Median(frames), piece ? piece->Name().c_str() : "no piece");
+    }
+  }
+
+  // The home screen left alone: its intro animation (the cloud bobbing)
+  // ticked and repainted frame after frame, as the desktop loop does when
+  // nothing else happens.
+  if (fs::exists(std::string("Index") + rt::kMovieExt)) {
+    rt::MovieJson::Result read = rt::MovieJson::Read(std::string("Index") + rt::kMovieExt);
+    if (read) {
+      const std::string dir = fs::path(std::string("Index") + rt::kMovieExt).parent_path().string() + "/";
+      common.mainDir = dir;
+      Shown shown(stage, read.movie, dir);
+      for (int k = 0; k < 24; ++k) stage.Tick(stage.FrameMs());
+      renderer.Invalidate();
+      renderer.Render(stage);
+      std::vector<double> frames;
+      double pixels = 0;
+      int still = 0;
+      constexpr int kFrames = 96;
+      for (int k = 0; k < kFrames; ++k) {
+        std::vector<rt::Rect> rects;
+        frames.push_back(Ms([&] {
+          stage.Tick(stage.FrameMs());
+          rects = renderer.Render(stage);
+        }));
+        for (const rt::Rect& r : rects) pixels += r.w * r.h;
+        still += rects.empty();
+      }
+      std::printf("\nthe home screen idle at 1920x1080 (its intro animation), %d frames: %.3f ms a frame (median), "
+                  "%.3f ms at most, %.0f pixels repainted a frame on average, %d frames repainting nothing\n",
+                  kFrames, Median(frames), *std::max_element(frames.begin(), frames.end()), pixels / kFrames, still);
     }
   }
 

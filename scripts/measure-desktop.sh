@@ -7,9 +7,12 @@
 #   - CPU use over the 10 idle seconds after that, and the threads,
 # for the home screen and for `--start SCREEN`, RUNS times each; then the
 # resident memory over VISITS screen visits across the lessons, driven by a
-# script of clicks (at the 50th visit and at the last).
+# script of clicks: at the 1st, 50th, 100th, ... visit and at the last, and
+# the lowest and highest figure from the end of the warm-up (the first WARMUP
+# visits; by default the first 112, in which each of the 28 lessons' four
+# entries is opened once and the cache of decoded sounds fills) to the end.
 #
-#   scripts/measure-desktop.sh [-n RUNS] [-s SCREEN] [-v VISITS] [PROGRAM]
+#   scripts/measure-desktop.sh [-n RUNS] [-s SCREEN] [-v VISITS] [-w WARMUP] [PROGRAM]
 #
 # PROGRAM defaults to build/velunto. VISITS 0 leaves the visits out. It ends
 # only the processes it started.
@@ -17,12 +20,14 @@ set -u
 RUNS=5
 SCREEN=lession5/game1
 VISITS=500
-while getopts "n:s:v:" opt; do
+WARMUP=112
+while getopts "n:s:v:w:" opt; do
   case $opt in
     n) RUNS=$OPTARG ;;
     s) SCREEN=$OPTARG ;;
     v) VISITS=$OPTARG ;;
-    *) sed -n '2,17p' "$0"; exit 2 ;;
+    w) WARMUP=$OPTARG ;;
+    *) sed -n '2,20p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -160,19 +165,33 @@ log="$WORK/visits.log"
 "$PROGRAM" --log "$log" --script "$script" >"$WORK/visits.out" 2>&1 &
 APP_PID=$!
 declare -A at
-marks=(1 50 100 200 300 400 "$VISITS")
-for v in "${marks[@]}"; do
-  [ "$v" -le "$VISITS" ] || continue
-  wait_line "^visit $v\$\|: visit $v\$\| visit $v\$" 3600 "$log" || break
-  at[$v]=$(rss_mib "$APP_PID")
+marks=(1 50 100 "$WARMUP" 200 300 400 "$VISITS")
+# Every 0.1 s: the last visit logged and the resident memory then.
+samples="$WORK/visits.rss"
+: >"$samples"
+# (An ended process has no resident memory left to read.)
+while r=$(rss_mib "$APP_PID" 2>/dev/null) && [ -n "$r" ]; do
+  v=$(tail -c 2000 "$log" 2>/dev/null | grep -o 'visit [0-9]*$' | tail -1 | cut -d' ' -f2)
+  if [ -n "$v" ]; then
+    echo "$v $r" >>"$samples"
+    for m in "${marks[@]}"; do
+      [ "$v" -ge "$m" ] && [ -z "${at[$m]:-}" ] && at[$m]=$r
+    done
+  fi
+  sleep 0.1
 done
 wait "$APP_PID"
 code=$?
 APP_PID=""
 line="resident memory over $VISITS screen visits (MiB):"
-for v in "${marks[@]}"; do [ -n "${at[$v]:-}" ] && line="$line visit $v ${at[$v]},"; done
+for v in $(printf '%s\n' "${marks[@]}" | sort -nu); do [ -n "${at[$v]:-}" ] && line="$line visit $v ${at[$v]},"; done
 echo "${line%,}"
 if [ -n "${at[50]:-}" ] && [ -n "${at[$VISITS]:-}" ]; then
   awk -v a="${at[50]}" -v b="${at[$VISITS]}" -v n="$VISITS" 'BEGIN {printf "visit 50 -> %d: %+.1f MiB\n", n, b - a}'
 fi
+awk -v w="$WARMUP" -v n="$VISITS" '$1 >= w {
+    if (!seen || $2 < lo) { lo = $2; lv = $1 }
+    if (!seen || $2 > hi) { hi = $2; hv = $1 }
+    seen = 1 }
+  END { if (seen) printf "after the warm-up, visits %d to %d: lowest %.1f MiB (visit %d), highest %.1f MiB (visit %d), spread %.1f MiB\n", w, n, lo, lv, hi, hv, hi - lo }' "$samples"
 [ "$code" = 0 ] || { echo "the visits' script ended with status $code"; tail -5 "$WORK/visits.out"; exit 1; }

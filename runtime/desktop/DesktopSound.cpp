@@ -2,8 +2,10 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 
 #include "DesktopChannel.h"
@@ -29,13 +31,12 @@ void SDLCALL OnChannelFinished(int channel) {
   SDL_PushEvent(&e);
 }
 
-bool OpenDevice() {
-  return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-}
+double NowMs() { return SDL_GetPerformanceCounter() * 1000.0 / SDL_GetPerformanceFrequency(); }
 
 }  // namespace
 
-DesktopSound::DesktopSound() : self_(std::make_shared<DesktopSound*>(this)), slots_(kChannels) {
+DesktopSound::DesktopSound(uint64_t quietSpellMs)
+    : self_(std::make_shared<DesktopSound*>(this)), slots_(kChannels), quietSpellMs_(quietSpellMs) {
   if (g_eventType.load() == 0) {
     Uint32 type = SDL_RegisterEvents(1);
     if (type != static_cast<Uint32>(-1)) g_eventType = type;
@@ -48,10 +49,7 @@ DesktopSound::DesktopSound() : self_(std::make_shared<DesktopSound*>(this)), slo
     std::string why = SDL_GetError();
     // No device (or no driver): the dummy driver still plays in real time,
     // so sounds end when they would have, and the program's flow is kept.
-    if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    audioInit_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    open_ = audioInit_ && OpenDevice();
+    open_ = OpenDummy();
     if (open_)
       Log::Write("sound: no audio device (" + why + "); sounds play silently on the dummy driver");
     else
@@ -62,27 +60,74 @@ DesktopSound::DesktopSound() : self_(std::make_shared<DesktopSound*>(this)), slo
     return;
   }
   driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
-  Mix_AllocateChannels(kChannels);
-  Mix_ChannelFinished(OnChannelFinished);
   mp3_ = Mix_HasChunkDecoder("MP3") == SDL_TRUE;
   if (!mp3_) Log::Write("sound: this SDL2_mixer cannot decode MP3; running silent");
 }
 
 DesktopSound::~DesktopSound() {
   *self_ = nullptr;
-  if (open_) {
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
-  }
+  AwaitClosed();
+  Mix_ChannelFinished(nullptr);
+  if (deviceOpen_) Mix_HaltChannel(-1);
   for (Slot& s : slots_)
     if (auto c = s.channel.lock()) c->Dropped();
   for (auto& w : ended_)
     if (auto c = w.lock()) c->Dropped();
   for (auto& [path, cached] : chunks_) Mix_FreeChunk(cached.chunk);
-  if (open_) Mix_CloseAudio();
+  if (deviceOpen_) Mix_CloseAudio();
   Mix_Quit();
   if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   if (g_eventType.load() != 0) SDL_FlushEvent(g_eventType.load());
+  if (reopened_ > 0)
+    Log::Write("sound: the audio device was opened again " + std::to_string(reopened_) +
+               " times after a quiet spell; from the request to the sound playing took at most " +
+               std::to_string(static_cast<int>(std::ceil(slowestReopenMs_))) + " ms");
+}
+
+bool DesktopSound::OpenDevice() {
+  AwaitClosed();
+  // The format is fixed (no changes allowed): the decoded sounds of the cache
+  // stay valid across a close and a reopening, whatever device is behind it.
+  if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) != 0) return false;
+  Mix_AllocateChannels(kChannels);
+  Mix_ChannelFinished(OnChannelFinished);
+  deviceOpen_ = true;
+  lastBusy_ = SDL_GetTicks64();
+  return true;
+}
+
+bool DesktopSound::OpenDummy() {
+  if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  audioInit_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  return audioInit_ && OpenDevice();
+}
+
+bool DesktopSound::Reopen() {
+  if (OpenDevice()) return true;
+  // The device went away during the quiet spell (a headset unplugged).
+  std::string why = SDL_GetError();
+  if (driver_ != "dummy" && OpenDummy()) {
+    driver_ = "dummy";
+    Log::Write("sound: the audio device cannot be opened again (" + why + "); sounds play silently on the dummy driver");
+    return true;
+  }
+  Log::Write("sound: the audio device cannot be opened again (" + why + "); running silent");
+  open_ = false;
+  return false;
+}
+
+void DesktopSound::CloseDevice() {
+  AwaitClosed();
+  deviceOpen_ = false;
+  // Nothing plays, so no end callback runs; until the thread is joined no
+  // other mixer call is made (every one of them is behind deviceOpen_ or
+  // AwaitClosed).
+  closer_ = std::thread([] { Mix_CloseAudio(); });
+}
+
+void DesktopSound::AwaitClosed() {
+  if (closer_.joinable()) closer_.join();
 }
 
 namespace {
@@ -98,20 +143,21 @@ std::string FileStamp(const std::string& path) {
   return std::to_string(size) + "@" + std::to_string(time.time_since_epoch().count());
 }
 
-bool Playing(Mix_Chunk* chunk, int channels) {
-  for (int i = 0; i < channels; ++i)
+}  // namespace
+
+bool DesktopSound::ChunkPlaying(const Mix_Chunk* chunk) const {
+  if (!deviceOpen_) return false;
+  for (int i = 0; i < kChannels; ++i)
     if (Mix_Playing(i) && Mix_GetChunk(i) == chunk) return true;
   return false;
 }
-
-}  // namespace
 
 Mix_Chunk* DesktopSound::Load(const std::string& path) {
   const std::string stamp = FileStamp(path);
   if (auto it = chunks_.find(path); it != chunks_.end()) {
     // A file changed since it was decoded is decoded again, unless its old
     // samples are still playing (then they serve once more).
-    if (it->second.stamp == stamp || Playing(it->second.chunk, kChannels)) {
+    if (it->second.stamp == stamp || ChunkPlaying(it->second.chunk)) {
       it->second.lastUse = ++uses_;
       return it->second.chunk;
     }
@@ -136,7 +182,7 @@ void DesktopSound::Trim() {
   while (cachedBytes_ > kCacheBytes) {
     auto oldest = chunks_.end();
     for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
-      const bool playing = Playing(it->second.chunk, kChannels);
+      const bool playing = ChunkPlaying(it->second.chunk);
       if (!playing && (oldest == chunks_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
     }
     if (oldest == chunks_.end()) return;  // everything held is playing
@@ -161,7 +207,11 @@ int DesktopSound::FreeChannel() {
 
 std::shared_ptr<Channel> DesktopSound::Play(const std::string& path) {
   auto channel = std::make_shared<DesktopChannel>(self_);
-  if (!open_ || !mp3_) return channel;
+  if (!open_ || !mp3_ || unreadable_.count(path)) return channel;
+  const double asked = NowMs();
+  const bool reopening = !deviceOpen_;
+  if (reopening && !Reopen()) return channel;
+  lastBusy_ = SDL_GetTicks64();
   Mix_Chunk* chunk = Load(path);
   if (!chunk) return channel;
   int i = FreeChannel();
@@ -174,6 +224,10 @@ std::shared_ptr<Channel> DesktopSound::Play(const std::string& path) {
     Log::Write("sound: cannot play " + path + ": " + Mix_GetError());
     return channel;
   }
+  if (reopening) {
+    ++reopened_;
+    slowestReopenMs_ = std::max(slowestReopenMs_, NowMs() - asked);
+  }
   slots_[i] = {channel, generation};
   channel->Started(i, generation);
   Trim();
@@ -185,7 +239,7 @@ void DesktopSound::StopChannel(DesktopChannel& c) {
   if (i < 0 || i >= kChannels) return;
   if (slots_[i].channel.lock().get() != &c) return;  // its mixer channel already plays another sound
   slots_[i] = {};
-  Mix_HaltChannel(i);  // reports synchronously; the report finds no owner and is dropped
+  if (deviceOpen_) Mix_HaltChannel(i);  // reports synchronously; the report finds no owner and is dropped
 }
 
 void DesktopSound::StopAll() {
@@ -197,7 +251,7 @@ void DesktopSound::StopAll() {
   for (auto& w : ended_)
     if (auto c = w.lock()) stopped.push_back(c);
   ended_.clear();
-  if (open_) Mix_HaltChannel(-1);
+  if (deviceOpen_) Mix_HaltChannel(-1);
   for (auto& c : stopped) c->Dropped();
 }
 
@@ -213,17 +267,26 @@ void DesktopSound::Finished(int i, uint32_t generation) {
   if (s.generation != generation) return;  // from an earlier sound on this channel
   auto c = s.channel.lock();
   if (!c || !c->Playing()) return;
-  if (open_ && Mix_Playing(i)) return;  // a later sound plays there: the report is stale
+  if (deviceOpen_ && Mix_Playing(i)) return;  // a later sound plays there: the report is stale
   s = {};
   c->Ended();
 }
 
 void DesktopSound::Pump() {
-  if (ended_.empty()) return;
-  std::vector<std::weak_ptr<DesktopChannel>> ended;
-  ended.swap(ended_);
-  for (auto& w : ended)
-    if (auto c = w.lock()) c->Ended();
+  if (!ended_.empty()) {
+    std::vector<std::weak_ptr<DesktopChannel>> ended;
+    ended.swap(ended_);
+    for (auto& w : ended)
+      if (auto c = w.lock()) c->Ended();
+  }
+  if (!deviceOpen_) return;
+  // An end report still queued may arrive after the close: with the device
+  // closed nothing plays, so Finished takes it as the end it is.
+  const uint64_t now = SDL_GetTicks64();
+  if (Mix_Playing(-1) > 0)
+    lastBusy_ = now;
+  else if (now - lastBusy_ >= quietSpellMs_)
+    CloseDevice();
 }
 
 }  // namespace rt

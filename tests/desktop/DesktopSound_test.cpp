@@ -30,11 +30,19 @@ struct DesktopSoundTest : ::testing::Test {
   }
   static void TearDownTestSuite() { SDL_Quit(); }
 
-  void SetUp() override {
+  void SetUp() override { Start(DesktopSound::kQuietSpellMs); }
+  void Start(uint64_t quietSpellMs) {
+    sound.reset();
     Log::Clear();
-    sound = std::make_unique<DesktopSound>();
+    sound = std::make_unique<DesktopSound>(quietSpellMs);
     ASSERT_TRUE(sound->Open());
+    ASSERT_TRUE(sound->DeviceOpen());
     ASSERT_TRUE(sound->CanPlayMp3());
+  }
+  // Runs the loop until the quiet spell has closed the device.
+  void LoopUntilClosed() {
+    Loop(3s, [&] { return !sound->DeviceOpen(); });
+    ASSERT_FALSE(sound->DeviceOpen());
   }
   void TearDown() override { sound.reset(); }
 
@@ -180,23 +188,28 @@ TEST_F(DesktopSoundTest, AnUnreadableFileIsLoggedOnce) {
 }
 
 TEST_F(DesktopSoundTest, DecodedSoundsStayWithinTheCacheAndOneThatPlaysIsKept) {
-  // Sixty different files of a second each: about 10 MiB decoded.
+  // Files of a second each, decoded in the device's format (22050 Hz mono,
+  // 16 bits): enough of them to go well over the bound.
+  const size_t second = DesktopSound::kFrequency * 2;
+  const size_t count = DesktopSound::kCacheBytes / second + 20;
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "velunto-sound-cache";
   std::filesystem::create_directories(dir);
   std::vector<std::string> files;
-  for (int i = 0; i < 60; ++i) {
+  for (size_t i = 0; i < count; ++i) {
     files.push_back((dir / ("s" + std::to_string(i) + ".mp3")).string());
     std::filesystem::copy_file(kLong, files.back(), std::filesystem::copy_options::overwrite_existing);
   }
   int done = 0;
   auto first = Counted(files[0], done);
+  const size_t oneSound = sound->CachedBytes();
+  EXPECT_NEAR(static_cast<double>(oneSound), static_cast<double>(second), second * 0.1) << "a second of mono 22050 Hz";
   size_t most = 0;
   for (size_t i = 1; i < files.size(); ++i) {
     sound->Play(files[i])->Stop();
     most = std::max(most, sound->CachedBytes());
   }
-  const size_t oneSound = sound->CachedBytes() / sound->CachedSounds();
   EXPECT_LE(most, DesktopSound::kCacheBytes + oneSound);
+  EXPECT_GT(most, DesktopSound::kCacheBytes - oneSound) << "the bound is used, not emptied";
   EXPECT_LT(sound->CachedSounds(), files.size());
   EXPECT_TRUE(first->Playing()) << "the first sound, the oldest, still plays";
   Loop(3s, [&] { return done > 0; });
@@ -206,21 +219,114 @@ TEST_F(DesktopSoundTest, DecodedSoundsStayWithinTheCacheAndOneThatPlaysIsKept) {
 
 // A recording replaced under the same name while the program runs (a
 // teacher's new voice file) is heard the next time it plays, not the samples
-// decoded from the old file.
+// decoded from the old file; also when the device was closed in between.
 TEST_F(DesktopSoundTest, AFileReplacedUnderItsNameIsDecodedAgain) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "velunto-sound-replaced";
-  std::filesystem::create_directories(dir);
-  const std::string file = (dir / "Game1_Intro.mp3").string();
-  std::filesystem::copy_file(kLong, file, std::filesystem::copy_options::overwrite_existing);
-  sound->Play(file)->Stop();
-  const size_t longBytes = sound->CachedBytes();
-  std::filesystem::copy_file(kShort, file, std::filesystem::copy_options::overwrite_existing);
-  // The copy may land within the file system's time resolution: the size
-  // differs anyway, which the stamp holds too.
-  sound->Play(file)->Stop();
-  EXPECT_EQ(sound->CachedSounds(), 1u);
-  EXPECT_LT(sound->CachedBytes(), longBytes / 2) << "the short recording's samples replace the long one's";
-  std::filesystem::remove_all(dir);
+  for (bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "the device closed in between" : "the device open");
+    Start(closed ? 100 : DesktopSound::kQuietSpellMs);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "velunto-sound-replaced";
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "Game1_Intro.mp3").string();
+    std::filesystem::copy_file(kLong, file, std::filesystem::copy_options::overwrite_existing);
+    sound->Play(file)->Stop();
+    const size_t longBytes = sound->CachedBytes();
+    if (closed) LoopUntilClosed();
+    std::filesystem::copy_file(kShort, file, std::filesystem::copy_options::overwrite_existing);
+    // The copy may land within the file system's time resolution: the size
+    // differs anyway, which the stamp holds too.
+    int done = 0;
+    auto c = Counted(file, done);
+    EXPECT_TRUE(c->Playing());
+    EXPECT_EQ(sound->CachedSounds(), 1u);
+    EXPECT_LT(sound->CachedBytes(), longBytes / 2) << "the short recording's samples replace the long one's";
+    Loop(2s, [&] { return done > 0; });
+    EXPECT_EQ(done, 1);
+    std::filesystem::remove_all(dir);
+  }
+}
+
+// After a quiet spell the device is closed; the next sound opens it again,
+// plays from the decoded samples kept, and ends on time. A sound longer than
+// the spell keeps the device open while it plays.
+TEST_F(DesktopSoundTest, TheDeviceClosesAfterAQuietSpellAndOpensForTheNextSound) {
+  Start(150);
+  const std::string missing = kData + "/missing.mp3";
+  sound->Play(missing);
+  int done = 0;
+  auto a = Counted(kLong, done);
+  Loop(600ms);
+  EXPECT_TRUE(sound->DeviceOpen()) << "playing for longer than the spell";
+  EXPECT_EQ(done, 0);
+  Loop(3s, [&] { return done > 0; });
+  ASSERT_EQ(done, 1);
+  LoopUntilClosed();
+
+  // While closed: stopping everything, stopping an ended sound, a file known
+  // to be unreadable neither open the device nor fail.
+  sound->StopAll();
+  a->Stop();
+  EXPECT_FALSE(sound->Play(missing)->Playing());
+  EXPECT_FALSE(sound->DeviceOpen());
+
+  EXPECT_EQ(sound->CachedSounds(), 1u) << "the decoded samples stay";
+  int again = 0;
+  auto start = std::chrono::steady_clock::now();
+  auto b = Counted(kShort, again);
+  EXPECT_TRUE(sound->DeviceOpen());
+  EXPECT_TRUE(b->Playing());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms) << "the first sound after a quiet spell starts promptly";
+  Loop(3s, [&] { return again > 0; });
+  EXPECT_EQ(again, 1);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 150ms) << "played in real time";
+  EXPECT_EQ(sound->CachedSounds(), 2u);
+  LoopUntilClosed();
+  sound.reset();  // while the device is still closing
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(again, 1);
+}
+
+// A sound that ended by itself just before the device closed, its end report
+// still queued: the report reaches that sound once, whichever comes first,
+// the report or a new sound on its mixer channel after the reopening; a stop
+// in between still silences it.
+TEST_F(DesktopSoundTest, AnEndQueuedAcrossTheCloseReachesItsOwnChannelOnce) {
+  enum class Then { HandleReport, PlayFirst, StopFirst };
+  for (Then then : {Then::HandleReport, Then::PlayFirst, Then::StopFirst}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    Start(150);
+    int first = 0, second = 0;
+    auto a = Counted(kShort, first);
+    auto* da = dynamic_cast<DesktopChannel*>(a.get());
+    ASSERT_TRUE(da);
+    const int mixer = da->MixerChannel();
+    // Without handling events: the mixer plays a to its end, its report
+    // waits in the queue, and Pump closes the device after the spell.
+    for (int i = 0; i < 500 && Mix_Playing(mixer); ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_FALSE(Mix_Playing(mixer));
+    for (int i = 0; i < 300 && sound->DeviceOpen(); ++i) {
+      std::this_thread::sleep_for(10ms);
+      sound->Pump();
+    }
+    ASSERT_FALSE(sound->DeviceOpen());
+    std::this_thread::sleep_for(200ms);  // closed through, off the loop's thread
+    EXPECT_EQ(first, 0);
+    EXPECT_TRUE(a->Playing());
+    if (then == Then::HandleReport) {
+      Loop(300ms, [&] { return first > 0; });
+      EXPECT_EQ(first, 1);
+    }
+    if (then == Then::StopFirst) a->Stop();
+    auto b = Counted(kLong, second);
+    auto* db = dynamic_cast<DesktopChannel*>(b.get());
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->MixerChannel(), mixer);
+    Loop(3s, [&] { return second > 0; });
+    EXPECT_EQ(first, then == Then::StopFirst ? 0 : 1);
+    EXPECT_EQ(second, 1) << "b ends by itself, after its second";
+    Loop(200ms);
+    EXPECT_EQ(first, then == Then::StopFirst ? 0 : 1);
+    EXPECT_EQ(second, 1);
+  }
 }
 
 TEST_F(DesktopSoundTest, ChannelOutlivingTheSystemCanStillBeStopped) {

@@ -34,11 +34,27 @@ class PictureCache {
     bool exact = true;    // shown where drawing the clip puts it
     bool stale = false;   // something it shows changed
     uint64_t used = 0;    // the last frame it was shown in
+    // Pixels that change when the picture moves by a step (below), for the
+    // steps it made lately.
+    struct Step {
+      int dx = 0, dy = 0;
+      std::vector<Rect> changed;
+    };
+    std::vector<Step> steps;
 
     // Image pixels it covers where it is shown now.
     Rect Shown() const { return {area.x + dx, area.y + dy, area.w, area.h}; }
     size_t Bytes() const { return static_cast<size_t>(area.w) * static_cast<size_t>(area.h) * 4; }
   };
+
+  // Rectangles that cover every pixel that changes when `p`, shown at
+  // (0, 0) in its own pixels, is shown at (dx, dy) instead over the same
+  // scene: blocks of kBlock pixels where it and its moved copy differ,
+  // joined along rows. A whole outline moving by a pixel or two changes
+  // little more than its edges. Remembered for the last kSteps steps.
+  static constexpr int kBlock = 32;
+  static constexpr size_t kSteps = 8;
+  static const std::vector<Rect>& Changed(Picture& p, int dx, int dy);
 
   PictureCache() = default;
   ~PictureCache();

@@ -478,6 +478,7 @@ struct Renderer::Impl {
   static constexpr int kPictureWeight = 32;            // path points (a text counts 32) worth a picture
   static constexpr uint64_t kSettledFrames = 12;       // frames a clip must be unchanged inside
   static constexpr uint64_t kPictureIdleFrames = 240;  // frames unused before a picture goes
+  static constexpr size_t kMostChangedRects = 64;      // rectangles of a moved picture's changes repainted one by one
   PictureCache pictures;
   uint64_t frame = 0;
   bool noting = true;          // the walks note changes (not on full redraws)
@@ -1110,13 +1111,21 @@ struct Renderer::Impl {
     }
     std::vector<Rect> px;
     if (PictureCache::Picture* p = pictures.Find(moving)) {
-      // Shown at whole pixels: only its old and new places change, if any.
+      // Shown at whole pixels: only the pixels where the picture and its
+      // moved copy differ change, if any; failing a few blocks of them,
+      // its old and new places.
       if (p->dx == p->shownDx && p->dy == p->shownDy) return {};
       const Rect image{0, 0, double(width), double(height)};
       const Rect was{p->area.x + p->shownDx, p->area.y + p->shownDy, p->area.w, p->area.h};
-      for (const Rect& r : {was, p->Shown()})
-        if (Rect in = r.Intersected(image); !in.Empty()) px.push_back(in);
-      px = Merge(std::move(px));
+      for (const Rect& r : PictureCache::Changed(*p, p->dx - p->shownDx, p->dy - p->shownDy))
+        if (Rect in = Rect{r.x + was.x, r.y + was.y, r.w, r.h}.Intersected(image); !in.Empty()) px.push_back(in);
+      if (px.empty()) return {};
+      if (px.size() > kMostChangedRects) {
+        px.clear();
+        for (const Rect& r : {was, p->Shown()})
+          if (Rect in = r.Intersected(image); !in.Empty()) px.push_back(in);
+        px = Merge(std::move(px));
+      }
     } else {
       px = PixelRects(damage);
     }

@@ -70,6 +70,14 @@ std::string KindName(const std::string& item) {
   return k;
 }
 
+// Where a number place's picture goes: at its left, `wide` item sides wide
+// (and as tall as the place), or, with `tall`, above it, `tall` item sides
+// tall and as wide as the place and `wide` more (none: neither).
+struct Beside {
+  double wide = 0, tall = 0;
+  bool Above() const { return tall > 0; }
+};
+
 // The items of one role that one mechanic looks up under one prefix.
 struct ItemGroup {
   int mechanic = -1;  // -1: the screen's own items
@@ -86,6 +94,8 @@ struct Screen {
   std::map<std::string, std::string> shows;
   std::map<std::string, const catalogue::ItemSpec*> specs;
   int sentences = 1;  // number places that write sentences go this many sentences a row (0: in a grid)
+  Beside beside;      // where the pictures beside number places go
+  double sentencePad = 6;  // pixels round each sentence's row
 
   std::string Shows(const std::string& name, int mechanic) const {
     auto it = shows.find(name);
@@ -113,7 +123,7 @@ struct Screen {
 // Every item the mechanics look up, grouped, each name once (the first
 // mechanic that names it decides its role).
 Screen Collect(const catalogue::ScreenSpec& spec) {
-  Screen s{spec, {}, {}, {}, {}, 1};
+  Screen s{spec, {}, {}, {}, {}, 1, {}, 6};
   for (const catalogue::ItemSpec& item : spec.items) {
     s.shows[item.name] = item.shows;
     s.specs[item.name] = &item;
@@ -229,15 +239,33 @@ std::vector<Run> Sentences(const Screen& s, const ItemGroup& g) {
 
 // The share of a counting place's height that its mark takes.
 constexpr double kMarkTall = 0.7;
-// The width of a number place's picture, in item sides.
-// Where a number place's picture goes: at its left, `wide` item sides
-// wide, or above it, `tall` item sides tall (none: neither).
-struct Beside {
-  double wide = 0, tall = 0;
+// The shapes tried, in order of preference where they serve alike: the one
+// whose pictures draw the things they count largest (up to what a child
+// needs) while the screen's items stay large enough wins.
+constexpr Beside kBesides[] = {{1.5, 0},   {1.1, 0},   {0.8, 0},   {0.55, 0},  {2.0, 0},   {2.6, 0},
+                               {0, 0.6},   {0.5, 0.7}, {0.8, 0.9}, {1.2, 0.8}, {0.6, 1.1}, {1.1, 1.2},
+                               {0, 0.45},  {0, 0.35},  {0, 0}};
+// The things a picture counts are drawn at least this large where they fit,
+// and never smaller than kLeastCounted in a sentence.
+constexpr double kCountable = 28, kLeastCounted = 24;
+// The padding round a number place in its box.
+constexpr double kPlacePad = 8;
+
+// A number place's square and its picture's box inside the item's box.
+struct PlaceAndPicture {
+  Box place, picture;
 };
-// The shapes tried, best first: the first that keeps the screen's items as
-// large as they are without pictures wins.
-constexpr Beside kBesides[] = {{1.5, 0}, {1.1, 0}, {0.8, 0}, {0.55, 0}, {0, 0.6}, {0, 0.45}, {0, 0.35}, {0, 0}};
+PlaceAndPicture SplitBox(const Box& box, Beside beside) {
+  const double item = (box.h - 2 * kPlacePad) / (1 + beside.tall);
+  const double side = std::min(item + 2 * kPlacePad, box.w);
+  if (beside.Above()) {
+    // The place under its picture, in the middle.
+    const Box place{box.Cx() - side / 2, box.Bottom() - side, side, side};
+    return {place, {box.x + 4, box.y + 4, box.w - 8, box.h - side - 6}};
+  }
+  const Box place{box.Right() - side, box.Bottom() - side, side, side};
+  return {place, {box.x + 4, box.y + 4, box.w - side - 10, box.h - 8}};
+}
 
 // The layout group of an item group, or none when the group is drawn inside
 // another item or not drawn at all.
@@ -264,7 +292,7 @@ std::optional<layout::Group> LayoutOf(const Screen& s, const ItemGroup& g, Besid
       }
       // Sentences of places, one a row, each picture beside its place.
       if (const std::vector<Run> runs = Sentences(s, g); !runs.empty())
-        return layout::Group{.zone = Zone::Work, .count = static_cast<int>(runs.size()), .most = 110, .pad = 6,
+        return layout::Group{.zone = Zone::Work, .count = static_cast<int>(runs.size()), .most = 110, .pad = s.sentencePad,
                              .stretch = true, .perRow = s.sentences};
       const bool cardPieces = [&] {
         for (const ItemGroup& o : s.groups)
@@ -275,7 +303,7 @@ std::optional<layout::Group> LayoutOf(const Screen& s, const ItemGroup& g, Besid
       const bool pictured = !cardPieces && AnyBeside(s, g);
       return layout::Group{.zone = Zone::Work, .count = n, .most = cardPieces ? 130.0 : 110.0,
                            .wide = cardPieces ? 1.25 : pictured ? 1.0 + beside.wide : 1.0,
-                           .tall = pictured ? 1.0 + beside.tall : 1.0, .pad = 8};
+                           .tall = pictured ? 1.0 + beside.tall : 1.0, .pad = kPlacePad};
     }
     case ItemRole::TrayTile: return layout::Group{.zone = Zone::Tray, .count = n, .most = 100, .tight = true};
     case ItemRole::Region: return layout::Group{.zone = Zone::Work, .count = n, .most = 150, .wide = 1.2};
@@ -398,6 +426,37 @@ SentenceFit FitSentence(const Screen& s, const ItemGroup& g, const Run& run, con
   return f;
 }
 
+// How large the pictures beside a group's number places draw what they
+// count in the boxes of a plan: the smallest thing's side and the smallest
+// text (kCountable when there is none, or the group writes sentences, which
+// size their own pictures).
+double SmallestBeside(const Screen& s, const ItemGroup& g, const std::vector<Box>& boxes) {
+  double smallest = kCountable;
+  if (g.role != ItemRole::Area || !Sentences(s, g).empty()) return smallest;
+  MovieBuilder scratch(kW, kH, 24, 0);
+  scratch.AddClip("Beside");
+  for (size_t i = 0; i < g.items.size() && i < boxes.size(); ++i) {
+    const RoleOfItem& r = g.items[i];
+    const catalogue::Picture pic = s.PictureOf(r.name, g.mechanic);
+    if (!r.txt || r.holds > 1 || !Counted(pic)) continue;
+    const Box picture = SplitBox(boxes[i], s.beside).picture;
+    if (picture.w < 24 || picture.h < 24) return 0;  // not drawn at all
+    AddPicture(scratch, "Beside", "b" + std::to_string(i), pic, 0, 0, picture.w, picture.h);
+  }
+  const rt::MovieData& d = scratch.Data();
+  for (const rt::Placement& pl : d.kinds.at("Beside").placements) {
+    const rt::KindData& k = d.kinds.at(pl.kind);
+    if (k.type == rt::Item::Type::Text) {
+      // A numeral is read at a smaller size than a thing is counted.
+      if (!k.text.empty()) smallest = std::min(smallest, k.style.size * 1.2);
+    } else if (pl.kind.find("_thing_") != std::string::npos) {
+      const rt::Rect r = k.graphics.Bounds();
+      smallest = std::min(smallest, std::max(r.w, r.h) * pl.keys.front().matrix.a);
+    }
+  }
+  return smallest;
+}
+
 // A sentence in each box: "[12 books][ ] + [3 books][ ] = [ ]".
 void DrawSentences(Placer& p, const Screen& s, const ItemGroup& g, const std::vector<Run>& runs,
                    const std::vector<Box>& boxes) {
@@ -462,15 +521,16 @@ void DrawGroup(Placer& p, const Screen& s, const ItemGroup& g, const std::vector
         break;
       case ItemRole::Area:
         if (r.txt) {
-          // The place is square, at the right or the bottom of its box; a
-          // picture to count takes the rest and lets the pointer through.
-          const double side = std::min(box.w, box.h);
-          const double cx = box.Right() - side / 2, cy = box.Bottom() - side / 2;
-          p.At(art::NumberPlace(b), r.name, cx, cy, side / art::kTileSide);
-          const double w = box.w > box.h ? box.w - side - 10 : box.w - 8;
-          const double h = box.w > box.h ? box.h - 8 : box.h - side - 6;
-          if (Counted(pic) && w >= 24 && h >= 24)
-            p.At(art::PictureClip(b, kind + "_picture", w, h, pic), "", box.x + 4, box.y + 4).mouseEnabled = false;
+          // The place is square, at the right of its box or under its
+          // picture; a picture to count takes the rest and lets the pointer
+          // through.
+          const PlaceAndPicture split = SplitBox(box, s.beside);
+          const Box& place = split.place;
+          const Box& picture = split.picture;
+          p.At(art::NumberPlace(b), r.name, place.Cx(), place.Cy(), place.w / art::kTileSide);
+          if (Counted(pic) && picture.w >= 24 && picture.h >= 24)
+            p.At(art::PictureClip(b, kind + "_picture", picture.w, picture.h, pic), "", picture.x, picture.y)
+                .mouseEnabled = false;
         } else if (r.holds > 1) {
           // A counting place: its mark along the top, the room for what is
           // counted into it below.
@@ -797,8 +857,9 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
       s.sentences = 0;
       const layout::Plan grid = arrange(entriesWith({}));
       layout::Plan bare = grid;
-      for (int perRow : {1, 2}) {
+      for (auto [perRow, pad] : {std::pair{1, 6.0}, {1, 1.0}, {2, 6.0}, {2, 1.0}}) {
         s.sentences = perRow;
+        s.sentencePad = pad;
         const std::vector<Entry> tried = entriesWith({});
         bare = arrange(tried);
         // Every sentence fits its box with things a child can count.
@@ -808,7 +869,7 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
           const ItemGroup& g = drawn[static_cast<size_t>(tried[k].item)];
           const std::vector<Run> runs = Sentences(s, g);
           for (size_t r = 0; r < runs.size() && r < bare.boxes[k].size(); ++r)
-            countable = countable && FitSentence(s, g, runs[r], bare.boxes[k][r]).smallest >= 28;
+            countable = countable && FitSentence(s, g, runs[r], bare.boxes[k][r]).smallest >= kLeastCounted;
         }
         if (countable && (bare.size >= std::min(grid.size, 100.0) - 0.5 ||
                           (Touchable(s) > kCrowded && bare.size >= layout::kSmallest)))
@@ -816,14 +877,37 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
         s.sentences = 0;
         bare = grid;
       }
+      Beside best;
       // Pictures may take room from the items down to what a finger needs:
       // 100, or 64 on a crowded screen.
       const double keep = bare.fits ? std::min(bare.size, Touchable(s) > kCrowded ? layout::kSmallest : 100.0) : 0;
+      // Of the shapes that keep them, the one whose things are drawn
+      // largest, up to kCountable; then the one with the largest items.
+      bool found = false;
+      double bestThings = -1, bestSize = -1;
       for (const Beside& beside : kBesides) {
-        entries = entriesWith(beside);
-        plan = arrange(entries);
-        if ((plan.fits ? plan.size : 0) >= keep - 0.5) break;
+        const std::vector<Entry> tried = entriesWith(beside);
+        const layout::Plan triedPlan = arrange(tried);
+        if ((triedPlan.fits ? triedPlan.size : 0) < keep - 0.5) continue;
+        s.beside = beside;
+        double things = kCountable;
+        for (size_t k = 0; k < tried.size(); ++k)
+          if (tried[k].item >= 0)
+            things = std::min(things, SmallestBeside(s, drawn[static_cast<size_t>(tried[k].item)], triedPlan.boxes[k]));
+        things = std::floor(things);
+        if (things > bestThings + 0.5 || (things > bestThings - 0.5 && triedPlan.size > bestSize + 0.5)) {
+          bestThings = things, bestSize = triedPlan.size;
+          entries = tried, plan = triedPlan;
+          found = true;
+          best = beside;
+        }
       }
+      if (!found) {
+        best = {};
+        entries = entriesWith(best);
+        plan = arrange(entries);
+      }
+      s.beside = best;
     }
 
     // Own items keep their listed order; btnRotate takes a side slot.

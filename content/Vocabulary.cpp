@@ -1,6 +1,7 @@
 #include "content/Vocabulary.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -458,9 +459,9 @@ void Bead(Brush& b) {
   b.Oval(-16, -14, 8, 5, Palette::kWhite, 0.4);
 }
 void Marble(Brush& b) {
-  b.Circle(0, 0, 38, b.C(0x6FB1E8));
-  b.Curve(-20, 14, 0, -30, 22, 10, 6, b.C(0x3A78BD, 0.75));
-  b.Circle(-14, -16, 8, Palette::kWhite, 0.6);
+  b.Circle(0, 0, 45, b.C(0x6FB1E8));
+  b.Curve(-24, 16, 0, -36, 26, 12, 7, b.C(0x3A78BD, 0.75));
+  b.Circle(-17, -19, 9, Palette::kWhite, 0.6);
 }
 void Counter(Brush& b) {
   b.Circle(0, 0, 40, b.C(0xF7C948));
@@ -1344,6 +1345,8 @@ class Placer {
         Draw(p.parts[i], {cells[i].cx - cells[i].side / 2, cells[i].cy - cells[i].side / 2, cells[i].side, cells[i].side});
       return;
     }
+    if (MakesTen(p)) return TenFrameOf(p.parts[0], in);
+    if (p.label == "domino" && HalfMissing(p)) return DominoOf(p, in);
     // A sentence: its terms along the card, each as wide as its characters
     // need, the numerals and signs all of one size.
     auto textOf = [](const catalogue::Picture& t) {
@@ -1376,6 +1379,97 @@ class Placer {
       b_.AddText(kind, text, MovieBuilder::Bold(size, Palette::kInk), cell.w, size * 1.3);
       b_.Place(clip_, kind, "", MovieBuilder::At(cell.x, cell.y + (cell.h - size * 1.3) / 2)).mouseEnabled = false;
     }
+  }
+
+  // "4 counters + _ = 10": the things in a frame of ten, the empty cells
+  // what is missing.
+  static bool MakesTen(const catalogue::Picture& p) {
+    const auto& t = p.parts;
+    return t.size() == 5 && t[0].kind == K::Things && t[0].count > 0 && t[0].count <= 10 && t[1].sign == '+' &&
+           t[2].kind == K::Numeral && t[2].value < 0 && t[3].sign == '=' && t[4].kind == K::Numeral &&
+           t[4].value == 10;
+  }
+  void TenFrameOf(const catalogue::Picture& things, const Box& in) {
+    // Two rows of five square cells, or in a tall box two columns of five,
+    // as large as the box allows.
+    const bool upright = std::min(in.w / 2, in.h / 5) > std::min(in.w / 5, in.h / 2);
+    const int cols = upright ? 2 : 5, rows = upright ? 5 : 2;
+    const double cell = std::min(in.w / cols, in.h / rows);
+    const Box frame{in.x + (in.w - cols * cell) / 2, in.y + (in.h - rows * cell) / 2, cols * cell, rows * cell};
+    rt::Graphics g;
+    vocab::DrawFrame(g, frame, false);
+    g.LineStyle(std::max(2.0, cell * 0.06), 0x9AA6B2);
+    for (int c = 1; c < cols; ++c) {
+      g.MoveTo(frame.x + c * cell, frame.y);
+      g.LineTo(frame.x + c * cell, frame.y + frame.h);
+    }
+    for (int r = 1; r < rows; ++r) {
+      g.MoveTo(frame.x, frame.y + r * cell);
+      g.LineTo(frame.x + frame.w, frame.y + r * cell);
+    }
+    g.NoLine();
+    Shape("frame", std::move(g));
+    // Filled a row of five at a time, across or down.
+    for (int i = 0; i < things.count; ++i) {
+      const int c = upright ? i / 5 : i % 5, r = upright ? i % 5 : i / 5;
+      Thing(things.thing, frame.x + (c + 0.5) * cell, frame.y + (r + 0.5) * cell, cell * 0.86, things.colour);
+    }
+  }
+  // "domino 6 = 5 + _": a domino with the pips of the half it shows and its
+  // other half empty, the whole it makes written beside it.
+  static bool HalfMissing(const catalogue::Picture& p) {
+    const auto& t = p.parts;
+    if (t.size() != 5) return false;
+    const int shown = Shown(t[2]);
+    return t[0].kind == K::Numeral && t[0].value >= 0 && t[1].sign == '=' && shown >= 0 && shown <= 9 &&
+           t[3].sign == '+' && t[4].kind == K::Numeral && t[4].value < 0;
+  }
+  // The pips of a domino's half: its dots, or the number written.
+  static int Shown(const catalogue::Picture& half) {
+    return half.kind == K::Things ? half.count : half.kind == K::Numeral ? half.value : -1;
+  }
+  void DominoOf(const catalogue::Picture& p, const Box& in) {
+    const std::string whole = std::to_string(p.parts[0].value);
+    const int shown = Shown(p.parts[2]);
+    // The whole at the left (or above), the domino lying (or standing) in the rest.
+    // Lying in a wide box, standing in a tall one: whichever gives larger halves.
+    const bool across = std::min(in.w * 0.7 / 2, in.h) >= std::min(in.w, in.h * 0.7 / 2);
+    const double numeral = (across ? in.w : in.h) * 0.3;
+    const Box tag = across ? Box{in.x, in.y, numeral, in.h} : Box{in.x, in.y, in.w, numeral};
+    Box rest = across ? Box{in.x + numeral, in.y, in.w - numeral, in.h} : Box{in.x, in.y + numeral, in.w, in.h - numeral};
+    const double half = across ? std::min(rest.w / 2, rest.h) : std::min(rest.w, rest.h / 2);
+    const Box domino = across ? Box{rest.x + (rest.w - 2 * half) / 2, rest.y + (rest.h - half) / 2, 2 * half, half}
+                              : Box{rest.x + (rest.w - half) / 2, rest.y + (rest.h - 2 * half) / 2, half, 2 * half};
+    const Box a{domino.x, domino.y, half, half};
+    const Box c = across ? Box{domino.x + half, domino.y, half, half} : Box{domino.x, domino.y + half, half, half};
+    rt::Graphics g;
+    g.LineStyle(std::max(2.0, half * 0.04), 0x5A6672);
+    g.BeginFill(Palette::kWhite);
+    g.DrawRoundRect(domino.x + 1, domino.y + 1, domino.w - 2, domino.h - 2, half * 0.16);
+    g.EndFill();
+    if (across) {
+      g.MoveTo(c.x, c.y + half * 0.12);
+      g.LineTo(c.x, c.y + half * 0.88);
+    } else {
+      g.MoveTo(c.x + half * 0.12, c.y);
+      g.LineTo(c.x + half * 0.88, c.y);
+    }
+    // The empty half: a dashed square where the missing pips go.
+    g.LineStyle(std::max(2.0, half * 0.03), 0x9AA6B2);
+    const double m = half * 0.2, len = (half - 2 * m) / 5;
+    for (int k = 0; k < 5; k += 2) {
+      for (auto [x0, y0, dx, dy] : {std::array<double, 4>{c.x + m, c.y + m, 1, 0}, {c.x + m, c.y + half - m, 1, 0},
+                                    {c.x + m, c.y + m, 0, 1}, {c.x + half - m, c.y + m, 0, 1}}) {
+        g.MoveTo(x0 + dx * k * len, y0 + dy * k * len);
+        g.LineTo(x0 + dx * (k + 1) * len, y0 + dy * (k + 1) * len);
+      }
+    }
+    g.NoLine();
+    Shape("domino", std::move(g));
+    const Box pips{a.x + half * 0.1, a.y + half * 0.1, half * 0.8, half * 0.8};
+    for (const vocab::Cell& cell : vocab::CountCells(shown, catalogue::Arrangement::Dice, pips))
+      Thing("dot", cell.cx, cell.cy, cell.side * 0.9);
+    Text(whole, Inset(tag, 0.08));
   }
 
   MovieBuilder& b_;

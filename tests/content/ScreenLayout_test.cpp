@@ -346,6 +346,46 @@ TEST(ScreenLayout, PicturesBesideNumberPlacesStayWithTheirPlace) {
   EXPECT_GT(sentences, 0);
 }
 
+// The smallest thing drawn in the pictures beside a screen's number places,
+// and how many of them there are.
+std::pair<double, int> SmallestThingBeside(ShownScreen& screen) {
+  std::set<std::string> pictures;
+  for (const Found& f : screen.items)
+    if (f.item && f.role == ItemRole::Area) {
+      std::string kind = "item_" + f.name + "_picture";
+      std::replace(kind.begin(), kind.end(), '/', '_');
+      pictures.insert(kind);
+    }
+  double smallest = 1e9;
+  int things = 0;
+  for (const auto& child : screen.movie.top->Children()) {
+    if (!pictures.count(child->KindName())) continue;
+    std::vector<rt::Rect> boxes;
+    ThingBoxes(*child, boxes);
+    for (const rt::Rect& t : boxes) smallest = std::min(smallest, std::max(t.w, t.h));
+    things += static_cast<int>(boxes.size());
+  }
+  return {smallest, things};
+}
+
+// Screens whose pictures beside their places once drew what they count too
+// small for a child to count (under 24 pixels) and now draw it large enough:
+// a grid of ten frames, sentences of marbles, frogs and fish, shells in a
+// box; every thing at least 24 pixels.
+TEST(ScreenLayout, PicturesBesidePlacesAreCountable) {
+  const std::set<std::string> screens = {"lession9/game3", "lession13/game2", "lession14/game4", "lession15/baobao",
+                                         "lession24/game1"};
+  int seen = 0;
+  ForEveryScreen([&](const catalogue::LessonSpec& l, const catalogue::ScreenSpec& s, ShownScreen& screen) {
+    if (!screens.count(catalogue::LessonFolder(l.lesson) + "/" + s.movie)) return;
+    ++seen;
+    const auto [smallest, things] = SmallestThingBeside(screen);
+    EXPECT_GT(things, 0);
+    EXPECT_GE(smallest, 24);
+  });
+  EXPECT_EQ(seen, static_cast<int>(screens.size()));
+}
+
 // A standard button that its screen leaves without behaviour looks quiet;
 // the wired ones keep their colours.
 // The signs drawn between the places of a sentence follow what its last

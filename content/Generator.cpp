@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <iterator>
 
 #include "Codes/Catalogue/ScreenKinds.h"
@@ -71,20 +72,6 @@ Generator::Summary Generator::Run(const std::vector<catalogue::LessonSpec>& less
   std::set<std::string> made;
   const std::string ext = rt::kMovieExt, volume = "Volume7/";
 
-  Save({"Index" + ext, HomeMovie::Build()}, s, made);
-  for (int k = 1; k <= CheerMovie::kCount; ++k)
-    Save({volume + "Shared/Movies/dui" + std::to_string(k) + ext, CheerMovie::Build(k, SoundList::CheerFile(k))}, s,
-         made);
-  for (int k = 1; k <= TryAgainMovie::kCount; ++k)
-    Save({volume + "Shared/Movies/cuo" + std::to_string(k) + ext, TryAgainMovie::Build(k, SoundList::TryAgainFile())}, s,
-         made);
-  for (const catalogue::LessonSpec& l : lessons) {
-    std::string dir = volume + catalogue::LessonFolder(l.lesson) + "/";
-    Save({dir + "caidan" + ext, MenuMovie::Build(l)}, s, made);
-    for (const catalogue::ScreenSpec& screen : l.screens)
-      Save({dir + screen.movie + ext, ScreenMovie::Build(l, screen)}, s, made);
-  }
-
   std::vector<SoundRecipe> sounds = SoundList::For(lessons);
   for (const std::string& code : opt_.languages) {
     const catalogue::NarrationLanguage* language = catalogue::FindNarrationLanguage(code);
@@ -100,9 +87,31 @@ Generator::Summary Generator::Run(const std::vector<catalogue::LessonSpec>& less
     sounds.insert(sounds.end(), l.sounds.begin(), l.sounds.end());
   }
   for (const SoundRecipe& recipe : sounds) made.insert((fs::path(opt_.outDir) / recipe.path).lexically_normal().string());
-  if (opt_.sounds) {
-    SoundMaker maker(opt_.outDir, opt_.workDir, opt_.jobs);
-    SoundMaker::Result r = maker.Make(sounds);
+  // The sounds are made while the movies are built: after one changed text,
+  // speaking its sound takes about as long as building every movie.
+  std::future<SoundMaker::Result> spoken;
+  if (opt_.sounds)
+    spoken = std::async(std::launch::async, [this, &sounds] {
+      SoundMaker maker(opt_.outDir, opt_.workDir, opt_.jobs);
+      return maker.Make(sounds);
+    });
+
+  Save({"Index" + ext, HomeMovie::Build()}, s, made);
+  for (int k = 1; k <= CheerMovie::kCount; ++k)
+    Save({volume + "Shared/Movies/dui" + std::to_string(k) + ext, CheerMovie::Build(k, SoundList::CheerFile(k))}, s,
+         made);
+  for (int k = 1; k <= TryAgainMovie::kCount; ++k)
+    Save({volume + "Shared/Movies/cuo" + std::to_string(k) + ext, TryAgainMovie::Build(k, SoundList::TryAgainFile())}, s,
+         made);
+  for (const catalogue::LessonSpec& l : lessons) {
+    std::string dir = volume + catalogue::LessonFolder(l.lesson) + "/";
+    Save({dir + "caidan" + ext, MenuMovie::Build(l)}, s, made);
+    for (const catalogue::ScreenSpec& screen : l.screens)
+      Save({dir + screen.movie + ext, ScreenMovie::Build(l, screen)}, s, made);
+  }
+
+  if (spoken.valid()) {
+    SoundMaker::Result r = spoken.get();
     s.soundsMade = r.made;
     s.soundsKept = r.kept;
     s.errors.insert(s.errors.end(), r.errors.begin(), r.errors.end());

@@ -129,6 +129,7 @@ printf '%-28s | %-22s | %-22s | %-22s | %-22s | %-22s\n' "" "first frame (ms)" "
 report "home screen" home
 report "--start $SCREEN" start
 grep "desktop: .*window" "$WORK/home1.log" | sed 's/^/  /'
+grep -h "sound: the audio device was opened again" "$WORK"/start*.log | sed 's/^/  /'
 }
 
 [ "$VISITS" -gt 0 ] || exit 0
@@ -194,4 +195,5 @@ awk -v w="$WARMUP" -v n="$VISITS" '$1 >= w {
     if (!seen || $2 > hi) { hi = $2; hv = $1 }
     seen = 1 }
   END { if (seen) printf "after the warm-up, visits %d to %d: lowest %.1f MiB (visit %d), highest %.1f MiB (visit %d), spread %.1f MiB\n", w, n, lo, lv, hi, hv, hi - lo }' "$samples"
+grep -h "sound: the audio device was opened again" "$log" | sed 's/^/  /'
 [ "$code" = 0 ] || { echo "the visits' script ended with status $code"; tail -5 "$WORK/visits.out"; exit 1; }

@@ -97,6 +97,7 @@ bool DesktopSound::OpenDevice() {
 }
 
 bool DesktopSound::OpenDummy() {
+  AwaitClosed();
   if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   audioInit_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;

@@ -479,6 +479,7 @@ struct Renderer::Impl {
   static constexpr uint64_t kSettledFrames = 12;       // frames a clip must be unchanged inside
   static constexpr uint64_t kPictureIdleFrames = 240;  // frames unused before a picture goes
   static constexpr size_t kMostChangedRects = 64;      // rectangles of a moved picture's changes repainted one by one
+  static constexpr int kSmallStep = 8;                 // pixels a picture moves by, either way, for its changes to be sought
   PictureCache pictures;
   uint64_t frame = 0;
   bool noting = true;          // the walks note changes (not on full redraws)
@@ -1102,6 +1103,9 @@ struct Renderer::Impl {
       PurgeTexts();
       pictures.ForgetChanges(frame, kSettledFrames);
     }
+    // Touched but unchanged (a timeline setting the place an item already
+    // has): nothing to repaint, and the mover's backdrop stays.
+    if (damage.empty()) return {};
     const Item* moving = SingleMover(otherDamage);
     if (!moving) {
       DropBackdrop();
@@ -1117,10 +1121,13 @@ struct Renderer::Impl {
       if (p->dx == p->shownDx && p->dy == p->shownDy) return {};
       const Rect image{0, 0, double(width), double(height)};
       const Rect was{p->area.x + p->shownDx, p->area.y + p->shownDy, p->area.w, p->area.h};
-      for (const Rect& r : PictureCache::Changed(*p, p->dx - p->shownDx, p->dy - p->shownDy))
-        if (Rect in = Rect{r.x + was.x, r.y + was.y, r.w, r.h}.Intersected(image); !in.Empty()) px.push_back(in);
-      if (px.empty()) return {};
-      if (px.size() > kMostChangedRects) {
+      const int stepX = p->dx - p->shownDx, stepY = p->dy - p->shownDy;
+      if (std::abs(stepX) <= kSmallStep && std::abs(stepY) <= kSmallStep) {
+        for (const Rect& r : PictureCache::Changed(*p, stepX, stepY))
+          if (Rect in = Rect{r.x + was.x, r.y + was.y, r.w, r.h}.Intersected(image); !in.Empty()) px.push_back(in);
+        if (px.empty()) return {};
+      }
+      if (px.empty() || px.size() > kMostChangedRects) {
         px.clear();
         for (const Rect& r : {was, p->Shown()})
           if (Rect in = r.Intersected(image); !in.Empty()) px.push_back(in);

@@ -555,6 +555,46 @@ TEST_F(RendererTest, AClipMovingFromItsPictureLooksAsIfRedrawnWhole) {
   EXPECT_LE(renderer.PictureBytes(), 2u * 300 * 150 * 4);
 }
 
+// A large plain clip bobbing a pixel or two at a time over a still scene
+// repaints little more than its top and bottom edges, and still looks as
+// if redrawn whole.
+TEST_F(RendererTest, APictureMovedByAFewPixelsRepaintsItsEdges) {
+  Stage big(400, 300, 24);
+  big.Root().AddChild(Box(0, 0, 400, 300, 0xEEEEEE));
+  big.Root().AddChild(Box(0, 120, 400, 30, 0x008800));  // a stripe behind the middle of it
+  auto plate = Make<Clip>();
+  auto face = Make<Shape>();
+  face->Gfx().BeginFill(0xFFFFFF);
+  face->Gfx().MoveTo(0, 0);
+  for (int i = 1; i <= 40; ++i) face->Gfx().LineTo(i * 5, 0);  // enough to draw to be kept as a picture
+  face->Gfx().LineTo(200, 150);
+  face->Gfx().LineTo(0, 150);
+  face->Gfx().EndFill();
+  plate->AddChild(face);
+  plate->SetXY(100, 60);
+  big.Root().AddChild(plate);
+  Renderer live(400, 300), whole(400, 300);
+  live.Render(big);
+  const int steps[] = {1, 1, 2, -1, 0, -2, -1, 1};
+  double y = 60;
+  for (int frame = 1; frame <= 24; ++frame) {
+    y += steps[frame % 8];
+    plate->SetY(y);
+    auto rects = live.Render(big);
+    if (frame > 2 && steps[frame % 8] != 0) {
+      EXPECT_LE(Area(rects), 0.5 * 204 * 156) << "frame " << frame;
+      EXPECT_GT(Area(rects), 0) << "frame " << frame;
+    }
+    whole.Invalidate();
+    whole.Render(big);
+    int differ = 0;
+    for (int py = 0; py < 300; ++py)
+      for (int px = 0; px < 400; ++px) differ += live.PixelAt(px, py) != whole.PixelAt(px, py);
+    EXPECT_EQ(differ, 0) << "frame " << frame;
+  }
+  EXPECT_EQ(live.Pictures(), 1);
+}
+
 // A tree nested far deeper than any movie, made by code: drawing it stays
 // within a bounded depth, what lies deeper is left out, and the log says so.
 TEST_F(RendererTest, DrawsATreeNestedFarTooDeepUpToItsLimit) {

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -305,7 +306,7 @@ int main() {
       renderer.Render(stage);
       std::vector<double> frames;
       double pixels = 0;
-      int still = 0;
+      int still = 0, rectangles = 0;
       constexpr int kFrames = 96;
       for (int k = 0; k < kFrames; ++k) {
         std::vector<rt::Rect> rects;
@@ -315,10 +316,13 @@ int main() {
         }));
         for (const rt::Rect& r : rects) pixels += r.w * r.h;
         still += rects.empty();
+        rectangles += static_cast<int>(rects.size());
       }
       std::printf("\nthe home screen idle at 1920x1080 (its intro animation), %d frames: %.3f ms a frame (median), "
-                  "%.3f ms at most, %.0f pixels repainted a frame on average, %d frames repainting nothing\n",
-                  kFrames, Median(frames), *std::max_element(frames.begin(), frames.end()), pixels / kFrames, still);
+                  "%.3f ms on average, %.3f ms at most; a frame repaints %.0f pixels in %.1f rectangles on average; %d frames repaint nothing\n",
+                  kFrames, Median(frames), std::accumulate(frames.begin(), frames.end(), 0.0) / kFrames,
+                  *std::max_element(frames.begin(), frames.end()), pixels / kFrames,
+                  double(rectangles) / kFrames, still);
     }
   }
 

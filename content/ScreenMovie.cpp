@@ -243,7 +243,8 @@ constexpr double kMarkTall = 0.7;
 // whose pictures draw the things they count largest (up to what a child
 // needs) while the screen's items stay large enough wins.
 constexpr Beside kBesides[] = {{1.5, 0},   {1.1, 0},   {0.8, 0},   {0.55, 0},  {2.0, 0},   {2.6, 0},
-                               {0, 0.6},   {0.5, 0.7}, {0.8, 0.9}, {1.2, 0.8}, {0.6, 1.1}, {1.1, 1.2},
+                               {0, 0.6},   {0, 0.8},   {0, 1.0},   {0.25, 0.9}, {0.5, 0.7}, {0.8, 0.9},
+                               {1.2, 0.8}, {0.6, 1.1}, {1.1, 1.2},
                                {0, 0.45},  {0, 0.35},  {0, 0}};
 // The things a picture counts are drawn at least this large where they fit,
 // and never smaller than kLeastCounted in a sentence.
@@ -804,8 +805,7 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
     std::vector<ItemGroup> drawn = s.groups;
     bool room = false;
     for (const ItemGroup& g : drawn)
-      room = room || g.role == ItemRole::Host ||
-             (g.role == ItemRole::Piece && !HasAreas(s, g.mechanic));
+      room = room || ((g.role == ItemRole::Host || g.role == ItemRole::Piece) && !HasAreas(s, g.mechanic));
     std::vector<std::string> own;
     layout::Group ownGroup{.zone = Zone::Work, .count = 0, .most = 140, .wide = 1.25};
     layout::Group sideOwn{.zone = Zone::Side, .count = 0};

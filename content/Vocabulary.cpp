@@ -1320,16 +1320,31 @@ class Placer {
       // Two groups side by side (one above the other on a tall card), a
       // line between them.
       const bool across = in.w >= in.h;
-      const Box a = across ? Box{in.x, in.y, in.w * 0.46, in.h} : Box{in.x, in.y, in.w, in.h * 0.46};
-      const Box c = across ? Box{in.x + in.w * 0.54, in.y, in.w * 0.46, in.h} : Box{in.x, in.y + in.h * 0.54, in.w, in.h * 0.46};
+      // The line where both groups draw their things largest: a ten and 3
+      // share the card as 10 and 3 need, not half and half.
+      double split = 0.5, best = -1;
+      for (double f = 0.2; f <= 0.8001; f += 0.02) {
+        const Box ta = across ? Box{in.x, in.y, in.w * (f - 0.04), in.h} : Box{in.x, in.y, in.w, in.h * (f - 0.04)};
+        const Box tc = across ? Box{in.x + in.w * (f + 0.04), in.y, in.w * (0.96 - f), in.h}
+                              : Box{in.x, in.y + in.h * (f + 0.04), in.w, in.h * (0.96 - f)};
+        const double least = std::min(Largest(p.parts[0], ta), Largest(p.parts[1], tc));
+        // Half and half where it serves as well.
+        if (least > best + 1e-6 || (least > best - 1e-6 && std::abs(f - 0.5) < std::abs(split - 0.5))) {
+          best = least;
+          split = f;
+        }
+      }
+      const Box a = across ? Box{in.x, in.y, in.w * (split - 0.04), in.h} : Box{in.x, in.y, in.w, in.h * (split - 0.04)};
+      const Box c = across ? Box{in.x + in.w * (split + 0.04), in.y, in.w * (0.96 - split), in.h}
+                           : Box{in.x, in.y + in.h * (split + 0.04), in.w, in.h * (0.96 - split)};
       rt::Graphics g;
       g.LineStyle(std::max(2.0, std::min(in.w, in.h) * 0.02), 0xC9D2DB);
       if (across) {
-        g.MoveTo(in.x + in.w / 2, in.y);
-        g.LineTo(in.x + in.w / 2, in.y + in.h);
+        g.MoveTo(in.x + in.w * split, in.y);
+        g.LineTo(in.x + in.w * split, in.y + in.h);
       } else {
-        g.MoveTo(in.x, in.y + in.h / 2);
-        g.LineTo(in.x + in.w, in.y + in.h / 2);
+        g.MoveTo(in.x, in.y + in.h * split);
+        g.LineTo(in.x + in.w, in.y + in.h * split);
       }
       g.NoLine();
       Shape("line", std::move(g));
@@ -1381,6 +1396,14 @@ class Placer {
     }
   }
 
+  // The side of the smallest thing that a group of things draws in `box`
+  // (a large figure for pictures that are not counted things).
+  static double Largest(const catalogue::Picture& p, const Box& box) {
+    if (p.kind != K::Things || p.count <= 0) return 1e6;
+    double least = 1e6;
+    for (const vocab::Cell& c : vocab::CountCells(p.count, p.arrangement, box)) least = std::min(least, c.side);
+    return least;
+  }
   // "4 counters + _ = 10": the things in a frame of ten, the empty cells
   // what is missing.
   static bool MakesTen(const catalogue::Picture& p) {

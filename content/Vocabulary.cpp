@@ -861,7 +861,8 @@ Box DrawHolder(rt::Graphics& g, const std::string& name, const Box& box) {
     g.LineTo(x + w * 0.12, y + h);
     g.LineTo(x, y + h * 0.4);
     g.EndFill();
-    return {x + w * 0.14, y + h * 0.46, w * 0.72, h * 0.48};
+    // What it holds fills it and stands up under the handle.
+    return {x + w * 0.1, y + h * 0.24, w * 0.8, h * 0.72};
   }
   if (name == "tower" || name == "train") {
     // A base under a tower, a track under a train.
@@ -871,13 +872,14 @@ Box DrawHolder(rt::Graphics& g, const std::string& name, const Box& box) {
     return {x, y, w, h * 0.92};
   }
   if (name == "cake") {
+    // A low cake, so that its candles have the room above it.
     fill(0xF2A7C3);
-    g.DrawRoundRect(x, y + h * 0.45, w, h * 0.55, std::min(w, h) * 0.06);
+    g.DrawRoundRect(x, y + h * 0.68, w, h * 0.32, std::min(w, h) * 0.06);
     g.EndFill();
     fill(0xFFF3F7);
-    g.DrawRoundRect(x, y + h * 0.42, w, h * 0.14, h * 0.07);
+    g.DrawRoundRect(x, y + h * 0.64, w, h * 0.1, h * 0.05);
     g.EndFill();
-    return {x + w * 0.04, y, w * 0.92, h * 0.42};
+    return {x + w * 0.04, y, w * 0.92, h * 0.65};
   }
   if (name == "ladybird") {
     const double s = std::min(w, h), cx = x + w / 2, cy = y + h / 2;

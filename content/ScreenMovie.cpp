@@ -857,7 +857,7 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
       s.sentences = 0;
       const layout::Plan grid = arrange(entriesWith({}));
       layout::Plan bare = grid;
-      for (auto [perRow, pad] : {std::pair{1, 6.0}, {1, 1.0}, {2, 6.0}, {2, 1.0}}) {
+      for (auto [perRow, pad] : {std::pair{1, 6.0}, {1, 0.0}, {2, 6.0}, {2, 0.0}}) {
         s.sentences = perRow;
         s.sentencePad = pad;
         const std::vector<Entry> tried = entriesWith({});

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #include "Bitmap.h"
@@ -423,14 +424,27 @@ struct Renderer::Impl {
   }
 
   // Repaints `px` from the backdrop, then the mover and what lies above it.
+  // (The rectangles are whole pixels inside the image and the backdrop:
+  // its rows are copied as they are.)
   void PaintOverBackdrop(Stage& stage, const std::vector<Rect>& px) {
+    cairo_surface_flush(surface);
+    cairo_surface_flush(backdrop.surface);
+    unsigned char* to = cairo_image_surface_get_data(surface);
+    const unsigned char* from = cairo_image_surface_get_data(backdrop.surface);
+    const size_t toStride = static_cast<size_t>(cairo_image_surface_get_stride(surface));
+    const size_t fromStride = static_cast<size_t>(cairo_image_surface_get_stride(backdrop.surface));
+    for (const Rect& r : px) {
+      const int x = static_cast<int>(r.x), y = static_cast<int>(r.y), w = static_cast<int>(r.w);
+      const int bx = x - static_cast<int>(backdrop.area.x), by = y - static_cast<int>(backdrop.area.y);
+      for (int row = 0; row < static_cast<int>(r.h); ++row)
+        std::memcpy(to + static_cast<size_t>(y + row) * toStride + static_cast<size_t>(x) * 4,
+                    from + static_cast<size_t>(by + row) * fromStride + static_cast<size_t>(bx) * 4,
+                    static_cast<size_t>(w) * 4);
+    }
+    cairo_surface_mark_dirty(surface);
     cairo_t* cr = cairo_create(surface);
     for (const Rect& r : px) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
     cairo_clip(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, backdrop.surface, backdrop.area.x, backdrop.area.y);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     Target t{cr, px, Bounding(px), 0, 0};
     pass = Pass::FromMover;
     mover = backdrop.mover.lock().get();

@@ -401,11 +401,21 @@ SentenceFit FitSentence(const Screen& s, const ItemGroup& g, const Run& run, con
     f.fixed += f.side + (f.pics.back() ? f.gap : 0) + (i + 1 < run.end ? f.gap : 0) + (IsSignPlace(pic) ? 2 * f.apart : 0);
     if (i + 1 < run.end && run.signs[i - run.begin]) f.fixed += f.sign + f.gap;
   }
+  // Ten frames keep their two rows of five, side by side: as wide as that
+  // many cells, in cells of at most half the row.
+  auto frames = [](const catalogue::Picture& p) {
+    const bool framed = p.kind == catalogue::Picture::Kind::Things && p.arrangement == catalogue::Arrangement::TenFrame;
+    return framed ? (p.count + 9) / 10 : 0;
+  };
+  auto framedWidth = [](int n) { return 5.0 * n + 0.4 * (n - 1); };
   for (double c = std::min(f.side, most); c >= 12 && f.cell == 0; c -= 1) {
     const int fit = std::max(1, static_cast<int>(std::floor(f.side / c)));
     double width = 0;
     for (const auto& pic : f.pics)
-      if (pic) width += std::ceil(static_cast<double>(Units(*pic)) / fit) * c;
+      if (pic && frames(*pic))
+        width += framedWidth(frames(*pic)) * std::min(c, f.side / 2);
+      else if (pic)
+        width += std::ceil(static_cast<double>(Units(*pic)) / fit) * c;
     if (width <= box.w - f.fixed) f.cell = c, f.rows = fit;
   }
   // Each picture in as few rows as its columns need.
@@ -413,7 +423,12 @@ SentenceFit FitSentence(const Screen& s, const ItemGroup& g, const Run& run, con
   f.smallest = f.side;
   for (const auto& pic : f.pics) {
     const double n = pic ? Units(*pic) : 0, cols = std::ceil(n / f.rows);
-    f.sizes.push_back(pic ? Box{0, 0, cols * cell, std::ceil(n / cols) * cell} : Box{});
+    if (pic && frames(*pic)) {
+      const double c = std::min(cell, f.side / 2);
+      f.sizes.push_back(Box{0, 0, framedWidth(frames(*pic)) * c, 2 * c});
+    } else {
+      f.sizes.push_back(pic ? Box{0, 0, cols * cell, std::ceil(n / cols) * cell} : Box{});
+    }
     if (!pic) continue;
     // Things in a holder lie in about two thirds of its box.
     const bool held = pic->kind == catalogue::Picture::Kind::Container && !pic->parts.empty();

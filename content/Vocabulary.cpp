@@ -464,8 +464,8 @@ void Marble(Brush& b) {
   b.Circle(-17, -19, 9, Palette::kWhite, 0.6);
 }
 void Counter(Brush& b) {
-  b.Circle(0, 0, 40, b.C(0xF7C948));
-  b.Ring(0, 0, 28, 4, b.C(0xE0A92E, 0.8));
+  b.Circle(0, 0, 46, b.C(0xF7C948));
+  b.Ring(0, 0, 32, 5, b.C(0xE0A92E, 0.8));
 }
 void Dot(Brush& b) { b.Circle(0, 0, 38, 0x4A90D9); }
 

@@ -190,10 +190,12 @@ echo "${line%,}"
 if [ -n "${at[50]:-}" ] && [ -n "${at[$VISITS]:-}" ]; then
   awk -v a="${at[50]}" -v b="${at[$VISITS]}" -v n="$VISITS" 'BEGIN {printf "visit 50 -> %d: %+.1f MiB\n", n, b - a}'
 fi
-awk -v w="$WARMUP" -v n="$VISITS" '$1 >= w {
+# Up to the last visit's line, not while the program winds down after it.
+awk -v w="$WARMUP" -v n="$VISITS" '$1 >= w && !past {
     if (!seen || $2 < lo) { lo = $2; lv = $1 }
     if (!seen || $2 > hi) { hi = $2; hv = $1 }
     seen = 1 }
+  $1 >= n { past = 1 }
   END { if (seen) printf "after the warm-up, visits %d to %d: lowest %.1f MiB (visit %d), highest %.1f MiB (visit %d), spread %.1f MiB\n", w, n, lo, lv, hi, hv, hi - lo }' "$samples"
 grep -h "sound: the audio device was opened again" "$log" | sed 's/^/  /'
 [ "$code" = 0 ] || { echo "the visits' script ended with status $code"; tail -5 "$WORK/visits.out"; exit 1; }

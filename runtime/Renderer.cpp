@@ -556,17 +556,16 @@ struct Renderer::Impl {
       if (!owner) return false;
       const Item* top = owner.get();
       while (top->Parent()) top = top->Parent();
-      const bool shown = top == &stage.Root();
+      if (top != &stage.Root()) return false;  // its area went with it
       const bool touchedNow = std::binary_search(touched.begin(), touched.end(), clip);
       bool ok = !p.stale && frame - p.used < kPictureIdleFrames;
       Matrix m;
       if (ok && touchedNow) {
-        if (!shown) return false;
         m = ParentMatrix(*owner) * owner->GetMatrix();
         ok = SameLinear(m, p.m);
       }
       if (!ok) {
-        if (!p.exact && shown) {
+        if (!p.exact) {
           damage.push_back(const_cast<Item&>(*owner).Render().painted);
           damage.push_back(ToStage(p.Shown()));
         }

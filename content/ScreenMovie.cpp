@@ -244,7 +244,7 @@ constexpr double kMarkTall = 0.7;
 // needs) while the screen's items stay large enough wins.
 constexpr Beside kBesides[] = {{1.5, 0},   {1.1, 0},   {0.8, 0},   {0.55, 0},  {2.0, 0},   {2.6, 0},
                                {0, 0.6},   {0, 0.8},   {0, 1.0},   {0.25, 0.9}, {0.5, 0.7}, {0.8, 0.9},
-                               {1.2, 0.8}, {0.6, 1.1}, {1.1, 1.2},
+                               {1.2, 0.8}, {0.6, 1.1}, {1.1, 1.2}, {1.6, 1.6}, {2.2, 1.4}, {3.2, 0},
                                {0, 0.45},  {0, 0.35},  {0, 0}};
 // The things a picture counts are drawn at least this large where they fit,
 // and never smaller than kLeastCounted in a sentence.

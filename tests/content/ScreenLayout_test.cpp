@@ -370,13 +370,14 @@ std::pair<double, int> SmallestThingBeside(ShownScreen& screen) {
 
 // Screens whose pictures beside their places once drew what they count too
 // small for a child to count (under 24 pixels) and now draw it large enough:
-// a grid of ten frames, sentences of ten frames and counters, of birds,
-// cats, eggs, marbles, frogs and fish, shells in a box; every thing at least
-// 24 pixels.
+// cakes with their candles, a ten and some sticks, a grid of ten frames,
+// sentences of ten frames and counters, of birds, cats, eggs, marbles, frogs
+// and fish, shells in a box; every thing at least 24 pixels.
 TEST(ScreenLayout, PicturesBesidePlacesAreCountable) {
-  const std::set<std::string> screens = {"lession6/game6",  "lession7/game6",   "lession9/game3",
-                                         "lession9/game4",  "lession13/game2",  "lession14/game4",
-                                         "lession15/baobao", "lession24/game1"};
+  const std::set<std::string> screens = {"lession2/baobao", "lession4/game2",  "lession6/game6",
+                                         "lession7/game6",  "lession9/game3",  "lession9/game4",
+                                         "lession13/game2", "lession14/game4", "lession15/baobao",
+                                         "lession24/game1"};
   int seen = 0;
   ForEveryScreen([&](const catalogue::LessonSpec& l, const catalogue::ScreenSpec& s, ShownScreen& screen) {
     if (!screens.count(catalogue::LessonFolder(l.lesson) + "/" + s.movie)) return;

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "Codes/Catalogue/Adapter.h"
 #include "Codes/Catalogue/ScreenKinds.h"
@@ -96,6 +97,7 @@ struct Screen {
   int sentences = 1;  // number places that write sentences go this many sentences a row (0: in a grid)
   Beside beside;      // where the pictures beside number places go
   double sentencePad = 6;  // pixels round each sentence's row
+  double sentencePlace = 0;  // the side of a sentence's places (0: as tall as its row)
 
   std::string Shows(const std::string& name, int mechanic) const {
     auto it = shows.find(name);
@@ -123,7 +125,7 @@ struct Screen {
 // Every item the mechanics look up, grouped, each name once (the first
 // mechanic that names it decides its role).
 Screen Collect(const catalogue::ScreenSpec& spec) {
-  Screen s{spec, {}, {}, {}, {}, 1, {}, 6};
+  Screen s{spec, {}, {}, {}, {}, 1, {}, 6, 0};
   for (const catalogue::ItemSpec& item : spec.items) {
     s.shows[item.name] = item.shows;
     s.specs[item.name] = &item;
@@ -381,11 +383,22 @@ int Units(const catalogue::Picture& p) {
   return p.kind == K::Things ? std::max(1, p.count) : p.kind == K::Numeral ? 2 : 1;
 }
 
+// The share of its square that the drawing of a thing spans (a ball is
+// round, a fish long and low), as the things it counts are measured.
+double Extent(const std::string& thing) {
+  static std::map<std::string, double> known;
+  auto it = known.find(thing);
+  if (it != known.end()) return it->second;
+  rt::Graphics g;
+  const rt::Rect r = vocab::DrawThing(g, thing, 0, 0, 100) ? g.Bounds() : rt::Rect{0, 0, 100, 100};
+  return known[thing] = std::min(1.0, std::max(r.w, r.h) / 100);
+}
+
 // How a sentence fills its box: the places as tall as the box, and the
 // largest cell for the things of its pictures with which the row fits
 // (none under 12).
 struct SentenceFit {
-  double side = 0, sign = 0, gap = 8, apart = 0, fixed = 0, cell = 0;
+  double row = 0, side = 0, sign = 0, gap = 8, apart = 0, fixed = 0, cell = 0;
   int rows = 1;
   std::vector<std::optional<catalogue::Picture>> pics;  // by item, none for the places without
   std::vector<Box> sizes;                               // by item, each picture's box (empty without)
@@ -394,7 +407,10 @@ struct SentenceFit {
 SentenceFit FitSentence(const Screen& s, const ItemGroup& g, const Run& run, const Box& box, double most = 1e9) {
   SentenceFit f;
   // A place for a sign stands a little apart from the groups it compares.
-  f.side = box.h, f.sign = f.side * 0.55, f.apart = f.side * 0.2;
+  // The places as tall as the row, or on a crowded screen perhaps smaller,
+  // leaving the row's height to the pictures.
+  f.row = box.h, f.side = s.sentencePlace > 0 ? std::min(box.h, s.sentencePlace) : box.h;
+  f.sign = f.side * 0.55, f.apart = f.side * 0.2;
   for (size_t i = run.begin; i < run.end; ++i) {
     const catalogue::Picture pic = s.PictureOf(g.items[i].name, g.mechanic);
     f.pics.push_back(Counted(pic) ? std::optional(pic) : std::nullopt);
@@ -408,36 +424,39 @@ SentenceFit FitSentence(const Screen& s, const ItemGroup& g, const Run& run, con
     return framed ? (p.count + 9) / 10 : 0;
   };
   auto framedWidth = [](int n) { return 5.0 * n + 0.4 * (n - 1); };
-  for (double c = std::min(f.side, most); c >= 12 && f.cell == 0; c -= 1) {
-    const int fit = std::max(1, static_cast<int>(std::floor(f.side / c)));
+  for (double c = std::min(f.row, most); c >= 12 && f.cell == 0; c -= 1) {
+    const int fit = std::max(1, static_cast<int>(std::floor(f.row / c)));
     double width = 0;
     for (const auto& pic : f.pics)
       if (pic && frames(*pic))
-        width += framedWidth(frames(*pic)) * std::min(c, f.side / 2);
+        width += framedWidth(frames(*pic)) * std::min(c, f.row / 2);
       else if (pic)
         width += std::ceil(static_cast<double>(Units(*pic)) / fit) * c;
     if (width <= box.w - f.fixed) f.cell = c, f.rows = fit;
   }
   // Each picture in as few rows as its columns need.
   const double cell = std::max(12.0, f.cell);
-  f.smallest = f.side;
+  f.smallest = f.row;
   for (const auto& pic : f.pics) {
     const double n = pic ? Units(*pic) : 0, cols = std::ceil(n / f.rows);
     if (pic && frames(*pic)) {
-      const double c = std::min(cell, f.side / 2);
+      const double c = std::min(cell, f.row / 2);
       f.sizes.push_back(Box{0, 0, framedWidth(frames(*pic)) * c, 2 * c});
     } else {
       f.sizes.push_back(pic ? Box{0, 0, cols * cell, std::ceil(n / cols) * cell} : Box{});
     }
     if (!pic) continue;
-    // Things in a holder lie in about two thirds of its box.
+    // Things in a holder lie in the part of its box that it leaves them.
     const bool held = pic->kind == catalogue::Picture::Kind::Container && !pic->parts.empty();
     const catalogue::Picture& things = held ? pic->parts[0] : *pic;
-    const double inner = held ? 0.66 : 1;
+    vocab::Box room{0, 0, f.sizes.back().w, f.sizes.back().h};
+    if (held) {
+      rt::Graphics scratch;
+      room = vocab::DrawHolder(scratch, pic->holder, room);
+    }
     if (things.kind == catalogue::Picture::Kind::Things)
-      for (const vocab::Cell& c :
-           vocab::CountCells(things.count, things.arrangement, {0, 0, f.sizes.back().w * inner, f.sizes.back().h * inner}))
-        f.smallest = std::min(f.smallest, c.side);
+      for (const vocab::Cell& c : vocab::CountCells(things.count, things.arrangement, room))
+        f.smallest = std::min(f.smallest, c.side * Extent(things.thing));
   }
   return f;
 }
@@ -497,7 +516,7 @@ void DrawSentences(Placer& p, const Screen& s, const ItemGroup& g, const std::ve
       const std::string kind = KindName(g.items[i].name);
       if (pics[k]) {
         p.At(art::PictureClip(b, kind + "_picture", sizes[k].w, sizes[k].h, *pics[k]), "", x,
-             box.y + (side - sizes[k].h) / 2)
+             box.y + (f.row - sizes[k].h) / 2)
             .mouseEnabled = false;
         x += sizes[k].w + gap;
       }
@@ -513,7 +532,7 @@ void DrawSentences(Placer& p, const Screen& s, const ItemGroup& g, const std::ve
         const std::string signKind = std::string("SentenceSign_") + (c == '+' ? "plus" : c == '-' ? "minus" : "equals") +
                                      std::to_string(static_cast<int>(side));
         if (!b.Has(signKind)) b.AddText(signKind, text, M::Bold(side * 0.5, Palette::kInk), sign, side * 0.7);
-        p.At(signKind, "", x, box.y + side * 0.15).mouseEnabled = false;
+        p.At(signKind, "", x, box.Cy() - side * 0.35).mouseEnabled = false;
         x += sign + gap;
       }
     }
@@ -561,7 +580,12 @@ void DrawGroup(Placer& p, const Screen& s, const ItemGroup& g, const std::vector
           p.At(art::Place(b, kind, box.w, box.h, pic), r.name, box.Cx(), box.Cy());
         }
         break;
-      case ItemRole::TrayTile: p.At(art::NumberTile(b), r.name, box.Cx(), box.Cy(), box.w / art::kTileSide); break;
+      case ItemRole::TrayTile: {
+        // No larger than the sentences' places they are copied onto.
+        const double side = s.sentencePlace > 0 ? std::min(box.w, s.sentencePlace - 1) : box.w;
+        p.At(art::NumberTile(b), r.name, box.Cx(), box.Cy(), side / art::kTileSide);
+        break;
+      }
       case ItemRole::Region:
         p.At(art::Region(b, kind, box.w, box.h, r.index), r.name, box.Cx(), box.Cy());
         break;
@@ -872,9 +896,15 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
       s.sentences = 0;
       const layout::Plan grid = arrange(entriesWith({}));
       layout::Plan bare = grid;
-      for (auto [perRow, pad] : {std::pair{1, 6.0}, {1, 0.0}, {2, 6.0}, {2, 0.0}}) {
+      // On a crowded screen the places of a sentence may be smaller than its
+      // row, leaving the rest of the row's height to its pictures: 65, and
+      // the tiles copied onto them 64 (a tile's rim is a pixel wider).
+      const double crowdedPlace = Touchable(s) > kCrowded ? layout::kSmallest + 1 : 0;
+      for (auto [perRow, pad, place] : {std::tuple{1, 6.0, 0.0}, {1, 0.0, 0.0}, {1, 6.0, crowdedPlace}, {1, 0.0, crowdedPlace},
+                                        {2, 6.0, 0.0}, {2, 0.0, 0.0}}) {
         s.sentences = perRow;
         s.sentencePad = pad;
+        s.sentencePlace = place;
         const std::vector<Entry> tried = entriesWith({});
         bare = arrange(tried);
         // Every sentence fits its box with things a child can count.
@@ -890,6 +920,7 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
                           (Touchable(s) > kCrowded && bare.size >= layout::kSmallest)))
           break;
         s.sentences = 0;
+        s.sentencePlace = 0;
         bare = grid;
       }
       Beside best;

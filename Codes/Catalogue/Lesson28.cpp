@@ -17,18 +17,19 @@ LessonSpec Lesson28() {
                   {"2 ducks and 3 ducks; _ + _ = _.", "Write the sentence."},
                   {Many(2, "duck"), Many(3, "duck"), Words("all")}));
   l.Game(Screen("copied numbers and linking",
-                {NumCopy({.btnNums = Range(1, 20),
-                          ._limits = Repeat(18, 20),
-                          ._ans = {12, 3, 15, 14, 5, 19, 11, 6, 17, 16, 2, 18, 13, 7, 20, 10, 4, 14}}),
+                {NumCopy({.btnNums = Range(1, 20), ._limits = Repeat(9, 20), ._ans = {12, 3, 15, 10, 4, 14, 16, 2, 18}}),
                  LinkSingle({.btnName = "Btn", .answer = Pairs(6)})},
                 AllOf({Call(0), Call(1)}),
-                {"Six sums to write out, and six pictures to join in pairs.",
-                 "Write the six sentences, then join the matching pictures."},
-                // The six sums' places carry no pictures: with 18 places, six
-                // cards and 20 tiles on one stage their groups (up to 20
-                // things each) cannot be drawn large enough to count.
-                Pictures("Btn", {Many(12, "dot"), Numeral(12, "numeral"), Many(15, "bead"), Numeral(15, "numeral"),
-                                 Many(18, "star"), Numeral(18, "numeral")})));
+                {"Three pictured sums to write out, and six pictures to join in pairs.",
+                 "Write the three sentences, then join the matching pictures."},
+                // Three sums, not more: with six cards and twenty tiles on the
+                // stage, three sentences are what keeps their groups (up to 16
+                // things) large enough to count.
+                Concat<ItemSpec>({Pictures("area", {Many(12, "counter"), Many(3, "counter"), Words("all"),
+                                                     Many(10, "marble"), Many(4, "marble"), Words("all"),
+                                                     Many(16, "star"), Many(2, "star"), Words("all")}),
+                                  Pictures("Btn", {Many(12, "dot"), Numeral(12, "numeral"), Many(15, "bead"),
+                                                   Numeral(15, "numeral"), Many(18, "star"), Numeral(18, "numeral")})})));
   l.Game(Screen(
       "colouring and linking",
       {Color2({._btnName = "btnA", .btnCount = 4, ._colors = kPrimary, ._ans = Ints{0, 1, 2, 3}}),

@@ -389,6 +389,29 @@ TEST(ScreenLayout, PicturesBesidePlacesAreCountable) {
   EXPECT_EQ(seen, static_cast<int>(screens.size()));
 }
 
+// Lesson 28 game 2 has three pictured sums to write beside six link cards
+// and twenty tiles. They stand as sentences with every thing at least 24
+// pixels, the link cards and tiles no smaller than a crowded screen allows.
+TEST(ScreenLayout, ThreePicturedSumsStandAsCountableSentencesBesideLinkCards) {
+  const catalogue::LessonSpec& lesson = catalogue::Lessons().at(27);
+  auto spec = std::find_if(lesson.screens.begin(), lesson.screens.end(),
+                           [](const catalogue::ScreenSpec& s) { return s.movie == "game2"; });
+  ASSERT_NE(spec, lesson.screens.end());
+  ShownScreen shown(28, *spec);
+  ASSERT_TRUE(shown.movie.top);
+  int signs = 0;
+  for (const auto& child : shown.movie.top->Children())
+    signs += child->KindName().rfind("SentenceSign_", 0) == 0;
+  EXPECT_EQ(signs, 6);  // + and = in each of the three
+  const auto [smallest, things] = SmallestThingBeside(shown);
+  EXPECT_EQ(things, 12 + 3 + 10 + 4 + 16 + 2);
+  EXPECT_GE(smallest, 24);
+  for (const Found& f : shown.items)
+    if (f.item && ShownScreen::Touchable(f)) {
+      EXPECT_GE(std::min(Bounds(f.item).w, Bounds(f.item).h), 63.5) << f.name;
+    }
+}
+
 // A standard button that its screen leaves without behaviour looks quiet;
 // the wired ones keep their colours.
 // The signs drawn between the places of a sentence follow what its last

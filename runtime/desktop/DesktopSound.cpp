@@ -22,6 +22,9 @@ namespace {
 std::atomic<uint32_t> g_eventType{0};
 std::array<std::atomic<uint32_t>, DesktopSound::kChannels> g_generation{};
 
+// The code of the event that says the device has been closed.
+constexpr int kClosedCode = -1;
+
 void SDLCALL OnChannelFinished(int channel) {
   if (channel < 0 || channel >= DesktopSound::kChannels) return;
   SDL_Event e{};
@@ -67,6 +70,8 @@ DesktopSound::DesktopSound(uint64_t quietSpellMs)
 DesktopSound::~DesktopSound() {
   *self_ = nullptr;
   AwaitClosed();
+  for (Pending& p : pending_)
+    if (auto c = p.channel.lock()) c->Dropped();
   Mix_ChannelFinished(nullptr);
   if (deviceOpen_) Mix_HaltChannel(-1);
   for (Slot& s : slots_)
@@ -124,11 +129,40 @@ void DesktopSound::CloseDevice() {
   // Nothing plays, so no end callback runs; until the thread is joined no
   // other mixer call is made (every one of them is behind deviceOpen_ or
   // AwaitClosed).
-  closer_ = std::thread([] { Mix_CloseAudio(); });
+  closed_ = false;
+  closer_ = std::thread([this] {
+    Mix_CloseAudio();
+    closed_ = true;
+    // Wakes the loop for the sounds asked for meanwhile (see StartPending).
+    SDL_Event e{};
+    e.type = g_eventType.load();
+    e.user.code = kClosedCode;
+    SDL_PushEvent(&e);
+  });
 }
 
 void DesktopSound::AwaitClosed() {
   if (closer_.joinable()) closer_.join();
+}
+
+void DesktopSound::StartPending() {
+  if (pending_.empty() || !closed_) return;
+  std::vector<std::pair<std::shared_ptr<DesktopChannel>, Pending>> live;
+  for (Pending& p : pending_)
+    if (auto c = p.channel.lock(); c && c->Playing()) live.emplace_back(c, std::move(p));  // else stopped meanwhile
+  pending_.clear();
+  if (live.empty()) return;
+  const bool reopening = !deviceOpen_;
+  const bool ok = deviceOpen_ || Reopen();
+  for (auto& [c, p] : live) {
+    // A sound that cannot be played after all plays nothing and never ends.
+    if (!ok || !Start(c, p.path)) {
+      c->Dropped();
+    } else if (reopening) {
+      reopened_ += c == live.front().first;
+      slowestReopenMs_ = std::max(slowestReopenMs_, NowMs() - p.asked);
+    }
+  }
 }
 
 namespace {
@@ -209,30 +243,42 @@ int DesktopSound::FreeChannel() {
 std::shared_ptr<Channel> DesktopSound::Play(const std::string& path) {
   auto channel = std::make_shared<DesktopChannel>(self_);
   if (!open_ || !mp3_ || unreadable_.count(path)) return channel;
+  StartPending();  // those asked for earlier start first
+  if (!deviceOpen_ && closer_.joinable() && !closed_) {
+    // Still closing (SDL lets the device drain): rather than hold up the
+    // loop, the sound starts when the closing thread is done.
+    channel->Started(-1, 0);
+    pending_.push_back({channel, path, NowMs()});
+    return channel;
+  }
   const double asked = NowMs();
   const bool reopening = !deviceOpen_;
   if (reopening && !Reopen()) return channel;
+  if (Start(channel, path) && reopening) {
+    ++reopened_;
+    slowestReopenMs_ = std::max(slowestReopenMs_, NowMs() - asked);
+  }
+  return channel;
+}
+
+bool DesktopSound::Start(const std::shared_ptr<DesktopChannel>& channel, const std::string& path) {
   lastBusy_ = SDL_GetTicks64();
   Mix_Chunk* chunk = Load(path);
-  if (!chunk) return channel;
+  if (!chunk) return false;
   int i = FreeChannel();
   if (i < 0) {
     Log::Write("sound: all " + std::to_string(kChannels) + " channels are busy; not playing " + path);
-    return channel;
+    return false;
   }
   uint32_t generation = g_generation[i].fetch_add(1) + 1;
   if (Mix_PlayChannel(i, chunk, 0) < 0) {
     Log::Write("sound: cannot play " + path + ": " + Mix_GetError());
-    return channel;
-  }
-  if (reopening) {
-    ++reopened_;
-    slowestReopenMs_ = std::max(slowestReopenMs_, NowMs() - asked);
+    return false;
   }
   slots_[i] = {channel, generation};
   channel->Started(i, generation);
   Trim();
-  return channel;
+  return true;
 }
 
 void DesktopSound::StopChannel(DesktopChannel& c) {
@@ -252,12 +298,19 @@ void DesktopSound::StopAll() {
   for (auto& w : ended_)
     if (auto c = w.lock()) stopped.push_back(c);
   ended_.clear();
+  for (Pending& p : pending_)
+    if (auto c = p.channel.lock()) stopped.push_back(c);
+  pending_.clear();
   if (deviceOpen_) Mix_HaltChannel(-1);
   for (auto& c : stopped) c->Dropped();
 }
 
 bool DesktopSound::HandleEvent(const SDL_Event& e) {
   if (g_eventType.load() == 0 || e.type != g_eventType.load()) return false;
+  if (e.user.code == kClosedCode) {
+    StartPending();
+    return true;
+  }
   Finished(e.user.code, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(e.user.data1)));
   return true;
 }
@@ -280,6 +333,7 @@ void DesktopSound::Pump() {
     for (auto& w : ended)
       if (auto c = w.lock()) c->Ended();
   }
+  StartPending();  // in case the closing thread's event was lost
   if (!deviceOpen_) return;
   // An end report still queued may arrive after the close: with the device
   // closed nothing plays, so Finished takes it as the end it is.

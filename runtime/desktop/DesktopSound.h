@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -40,9 +41,11 @@ class DesktopChannel;
 // An open audio device wakes its thread for every buffer even when nothing
 // plays, so after a quiet spell (kQuietSpellMs without any channel playing,
 // seen by Pump) the device is closed, on a thread of its own because SDL
-// waits two buffers for the device to drain (50 ms). The decoded sounds stay:
-// the device opens again in the same format when the next sound is asked
-// for, which on SDL's dummy driver takes a tenth of a millisecond.
+// waits two buffers for the device to drain (50 to 70 ms). The decoded sounds
+// stay: the device opens again in the same format when the next sound is
+// asked for, which on SDL's dummy driver takes a tenth of a millisecond. A
+// sound asked for while the device is still closing plays (its channel says
+// so at once) as soon as the closing thread is done; the loop is not held.
 //
 // Without a usable audio device it tries SDL's dummy driver (sounds "play"
 // silently and still end on time); if that fails too, or MP3 decoding is not
@@ -79,6 +82,8 @@ class DesktopSound : public SoundSystem {
 
   bool Open() const { return open_; }        // an audio device (maybe the dummy one) can be used
   bool DeviceOpen() const { return deviceOpen_; }  // and is open now (not after a quiet spell)
+  // The device is being closed on its own thread (sounds asked for now wait).
+  bool Closing() const { return closer_.joinable() && !closed_; }
   bool CanPlayMp3() const { return mp3_; }   // and MP3 files decode
   const std::string& Driver() const { return driver_; }
   // Decoded sounds held, and their bytes.
@@ -104,6 +109,11 @@ class DesktopSound : public SoundSystem {
   bool OpenDummy();  // SDL's dummy driver instead of the one in use
   void CloseDevice();  // returns at once; the closing runs on closer_
   void AwaitClosed();
+  // Starts the sounds asked for while the device was closing, once it is.
+  void StartPending();
+  // Starts a sound on a free mixer channel (the device open); false when it
+  // cannot be decoded or no channel is free.
+  bool Start(const std::shared_ptr<DesktopChannel>& channel, const std::string& path);
   Mix_Chunk* Load(const std::string& path);
   bool ChunkPlaying(const Mix_Chunk* chunk) const;
   // Frees the sounds used longest ago, not playing, while over kCacheBytes.
@@ -127,6 +137,13 @@ class DesktopSound : public SoundSystem {
   uint64_t quietSpellMs_;
   uint64_t lastBusy_ = 0;  // SDL ticks when a channel was last seen playing
   std::thread closer_;
+  std::atomic<bool> closed_{false};  // set by closer_ at its end
+  struct Pending {
+    std::weak_ptr<DesktopChannel> channel;
+    std::string path;
+    double asked = 0;  // NowMs when it was asked for
+  };
+  std::vector<Pending> pending_;  // asked for while the device was closing
   int reopened_ = 0;
   double slowestReopenMs_ = 0;  // from a request to its sound playing, after a quiet spell
 };

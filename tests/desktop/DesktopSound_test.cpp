@@ -41,8 +41,9 @@ struct DesktopSoundTest : ::testing::Test {
   }
   // Runs the loop until the quiet spell has closed the device.
   void LoopUntilClosed() {
-    Loop(3s, [&] { return !sound->DeviceOpen(); });
+    Loop(3s, [&] { return !sound->DeviceOpen() && !sound->Closing(); });
     ASSERT_FALSE(sound->DeviceOpen());
+    ASSERT_FALSE(sound->Closing());
   }
   void TearDown() override { sound.reset(); }
 
@@ -326,6 +327,48 @@ TEST_F(DesktopSoundTest, AnEndQueuedAcrossTheCloseReachesItsOwnChannelOnce) {
     Loop(200ms);
     EXPECT_EQ(first, then == Then::StopFirst ? 0 : 1);
     EXPECT_EQ(second, 1);
+  }
+}
+
+// A sound asked for while the device is still closing (the child taps just
+// as the quiet spell ends) does not hold up the loop for the closing: its
+// channel plays at once and its sound starts when the device is closed and
+// open again, in the order asked, ending once. One stopped meanwhile, or
+// still waiting when everything stops or the system goes, never starts and
+// never reports.
+TEST_F(DesktopSoundTest, ASoundAskedForWhileTheDeviceClosesPlaysOnceItHasClosed) {
+  enum class Then { Plays, StoppedMeanwhile, StopAll, SystemGoes };
+  for (Then then : {Then::Plays, Then::StoppedMeanwhile, Then::StopAll, Then::SystemGoes}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    Start(100);
+    int warm = 0;
+    auto w = Counted(kShort, warm);
+    Loop(3s, [&] { return warm > 0 && !sound->DeviceOpen(); });
+    ASSERT_TRUE(sound->Closing()) << "checked just after the loop began closing";
+    int first = 0, second = 0;
+    const auto asked = std::chrono::steady_clock::now();
+    auto a = Counted(kShort, first);
+    auto b = Counted(kLong, second);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 40ms) << "the loop is not held for the closing";
+    EXPECT_TRUE(a->Playing());
+    EXPECT_TRUE(b->Playing());
+    if (then == Then::StoppedMeanwhile) a->Stop();
+    if (then == Then::StopAll) sound->StopAll();
+    if (then == Then::SystemGoes) {
+      sound.reset();
+      EXPECT_FALSE(a->Playing());
+      EXPECT_FALSE(b->Playing());
+      continue;
+    }
+    Loop(3s, [&] { return second > 0 || (then == Then::StopAll && !sound->Closing()); });
+    Loop(300ms);
+    EXPECT_EQ(first, then == Then::Plays ? 1 : 0);
+    EXPECT_EQ(second, then == Then::StopAll ? 0 : 1);
+    EXPECT_FALSE(a->Playing());
+    EXPECT_FALSE(b->Playing());
+    if (then != Then::StopAll) {
+      EXPECT_GE(std::chrono::steady_clock::now() - asked, 1s) << "b played its second in real time";
+    }
   }
 }
 

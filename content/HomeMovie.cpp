@@ -60,7 +60,9 @@ void AddPageArt(MovieBuilder& b, int page) {
 void AddIntro(MovieBuilder& b) {
   b.AddShape("IntroVeil", Shapes::Veil(kW, kH, Palette::kSkyBottom, 0.92));
   b.AddShape("IntroSun", Shapes::SunPicture(60));
-  // The cloud with the volume number floats gently up and down.
+  // The cloud with the volume number floats gently up and down, once in
+  // four seconds: slow enough to be calm, and it moves a whole pixel only
+  // every other frame or so, so that most frames repaint nothing.
   rt::Graphics cloud;
   Shapes::Cloud(cloud, 0, 0, 460, Palette::kCloud);
   b.AddShape("IntroCloudShape", std::move(cloud));
@@ -68,10 +70,10 @@ void AddIntro(MovieBuilder& b) {
   b.AddClip("IntroCloudBody");
   b.Place("IntroCloudBody", "IntroCloudShape", "", M::At(0, 0));
   b.Place("IntroCloudBody", "IntroNumber", "txt", M::At(-120, -120));
-  b.AddClip("IntroCloud", 48);
+  b.AddClip("IntroCloud", 96);
   rt::Placement& mc = b.Place("IntroCloud", "IntroCloudBody", "mc", M::At(0, 0));
-  M::Key(mc, 24, M::At(0, -14));
-  M::Key(mc, 48, M::At(0, 0), 1, false);
+  M::Key(mc, 48, M::At(0, -14));
+  M::Key(mc, 96, M::At(0, 0), 1, false);
 
   b.AddShape("IntroStartFace", Shapes::RoundFace(170, Palette::kGreen));
   b.AddShape("IntroStartIcon", Shapes::PlayIcon(170));

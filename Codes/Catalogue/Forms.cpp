@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -260,9 +261,25 @@ ScreenSpec BuildingScreen(const ScreenText& text, MechanicSpec tray, const Pics&
   return Screen("building with copies", {std::move(tray)}, Unwired(), text, pics);
 }
 
-ScreenSpec FreeBoard(const ScreenText& text, const Pics& pieces) {
-  return Screen("free board", {FreeNoCopy({.btnCount = 3, .rotateTri = 45})}, Unwired(), text, Pictures("btn", pieces),
-                {Item("btnRotate", Words("rotate button"))});
+ScreenSpec FreeBoard(const ScreenText& text, const Pics& pieces, const std::vector<FigurePart>& figure) {
+  const G::Drag_Free_NoCopy::Args board{.btnCount = 3, .rotateTri = 45};
+  if (!figure.empty()) {
+    // Every piece covers one part, turned as the child can turn it.
+    std::vector<int> parts(pieces.size(), 0);
+    for (const FigurePart& part : figure) {
+      if (part.piece < 0 || part.piece >= static_cast<int>(pieces.size()))
+        throw std::logic_error("a figure part names no piece of its board");
+      parts[static_cast<size_t>(part.piece)] += 1;
+      if (std::fmod(part.turn, board.rotateTri) != 0)
+        throw std::logic_error("a figure part is turned by no number of rotate steps");
+    }
+    if (std::any_of(parts.begin(), parts.end(), [](int n) { return n != 1; }))
+      throw std::logic_error("a figure takes each piece of its board once");
+  }
+  ScreenSpec s = Screen("free board", {FreeNoCopy(board)}, Unwired(), text, Pictures("btn", pieces),
+                        {Item("btnRotate", Words("rotate button"))});
+  s.figure = figure;
+  return s;
 }
 
 ScreenSpec DrawingGame(const ScreenText& text, int boardIndex) {

@@ -81,7 +81,9 @@ ScreenSpec ExplorePicture(const ScreenText& text, bool animated);
 ScreenSpec BuildingScreen(const ScreenText& text, MechanicSpec tray, const Pics& pieces);
 
 // ---- game screens of a fixed form
-ScreenSpec FreeBoard(const ScreenText& text, const Pics& pieces);
+// Three pieces to lay on a mat and turn. With a figure, the mat shows pale
+// what they make: each piece once, turned by steps the rotate button makes.
+ScreenSpec FreeBoard(const ScreenText& text, const Pics& pieces, const std::vector<FigurePart>& figure = {});
 ScreenSpec DrawingGame(const ScreenText& text, int boardIndex = 1);
 
 }  // namespace catalogue::build

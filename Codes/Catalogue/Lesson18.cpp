@@ -20,13 +20,21 @@ LessonSpec Lesson18() {
       Concat<Picture>({Repeat(ShapeOf("circle"), 10), Repeat(ShapeOf("square"), 13), Repeat(ShapeOf("triangle"), 16),
                        Repeat(ShapeOf("rectangle"), 14)})));
   l.Game(FreeBoard({"A triangle, a square and a long triangle; the outline of a boat.", "Make a boat."},
-                   {Labelled(ShapeOf("triangle"), "big"), ShapeOf("square"), Labelled(ShapeOf("triangle"), "small")}));
+                   {Labelled(ShapeOf("triangle"), "big"), ShapeOf("square"), Labelled(ShapeOf("triangle"), "small")},
+                   // Two sails on one mast, the big one in front, over the hull.
+                   {{0, 0.219, -0.357, 90}, {1, -0.107, 0.379, 0}, {2, -0.331, -0.237, 270}}));
   l.Game(FreeBoard({"Three triangles; the outline of a fish.", "Make a fish."},
-                   {ShapeOf("triangle"), ShapeOf("triangle"), Labelled(ShapeOf("triangle"), "small")}));
+                   {ShapeOf("triangle"), ShapeOf("triangle"), Labelled(ShapeOf("triangle"), "small")},
+                   // A body of two triangles back to back, the tail at its point.
+                   {{0, -0.547, 0, 270}, {1, 0.103, 0, 90}, {2, 0.684, 0, 270}}));
   l.Game(FreeBoard({"Two squares and a triangle; the outline of a house.", "Make a house."},
-                   {ShapeOf("square"), ShapeOf("square"), ShapeOf("triangle")}));
+                   {ShapeOf("square"), ShapeOf("square"), ShapeOf("triangle")},
+                   // Two floors under the roof.
+                   {{0, 0, 0.686, 0}, {1, 0, -0.018, 0}, {2, 0, -0.686, 0}}));
   l.Game(FreeBoard({"A rectangle and two triangles; the outline of a rocket.", "Make a rocket."},
-                   {ShapeOf("rectangle"), ShapeOf("triangle"), ShapeOf("triangle")}));
+                   {ShapeOf("rectangle"), ShapeOf("triangle"), ShapeOf("triangle")},
+                   // Standing up: the nose on top, the flame underneath.
+                   {{0, 0, 0, 90}, {1, 0, -0.817, 0}, {2, 0, 0.817, 180}}));
   l.Baobao(Screen("free board", {FreeNoCopy({.btnCount = 3, .rotateTri = 90})}, Unwired(),
                   {"Three shapes and an empty mat.", "Make your own picture."},
                   Pictures("btn", {Words("semicircle"), ShapeOf("square"), ShapeOf("triangle")}),

@@ -32,6 +32,17 @@ struct Narration {
   std::vector<SoundSpec> sounds;
 };
 
+// One part of the figure that a free board shows on its mat: the piece that
+// covers it, where the piece's middle lies then (from the mat's middle, in
+// piece sides: the height of a piece's card, so that the figure keeps its
+// proportions whatever size the pieces are drawn), and how far the piece is
+// turned, clockwise in degrees.
+struct FigurePart {
+  int piece = 0;
+  double x = 0, y = 0;
+  double turn = 0;
+};
+
 struct ScreenSpec {
   std::string movie;  // qingjing, tanmi1, tanmi2, game1 .. game8, baobao
   std::string cls;    // registered class, "lession5/game1"; another lesson's when shared
@@ -47,6 +58,7 @@ struct ScreenSpec {
   std::vector<ItemSpec> items;  // the movie's named items the screen uses
   std::string shows;            // what the screen pictures
   std::string asks;             // the task, as the child hears it
+  std::vector<FigurePart> figure;  // what a free board's pieces make, pale on its mat; empty for none
   Narration narration;
 };
 

@@ -247,6 +247,17 @@ std::string Card(MovieBuilder& b, const std::string& kind, double w, double h, u
   return kind;
 }
 
+std::string CardOutline(MovieBuilder& b, const std::string& kind, double w, double h, const catalogue::Picture& words) {
+  if (b.Has(kind)) return kind;
+  catalogue::Picture pic = Pictured(words);
+  pic.look = "outline";
+  pic.colour = 0;
+  b.AddClip(kind).mouseChildren = false;
+  const double m = Margin(w, h);
+  PictureAt(b, kind, pic, w - 2 * m, h - 2 * m);
+  return kind;
+}
+
 std::string Place(MovieBuilder& b, const std::string& kind, double w, double h, const catalogue::Picture& pic) {
   if (b.Has(kind)) return kind;
   b.AddShape(kind + "_face", RoundRect(w, h, std::min(w, h) / 5, 0xF7FAFD, kRim, 3));

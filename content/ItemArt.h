@@ -38,6 +38,10 @@ bool Drawn(const catalogue::Picture& p);
 // the bare word "picture").
 std::string Card(MovieBuilder& b, const std::string& kind, double w, double h, uint32_t face,
                  const catalogue::Picture& pic);
+// The outline of the shape a card of w x h pictures, where and as large as
+// the card draws it (centred on (0, 0)), without the card: where the card
+// goes to cover it.
+std::string CardOutline(MovieBuilder& b, const std::string& kind, double w, double h, const catalogue::Picture& pic);
 // A place to drop a card on: a pale dashed frame with its picture.
 std::string Place(MovieBuilder& b, const std::string& kind, double w, double h, const catalogue::Picture& pic);
 // A card of `frames` frames: `rest` plain, the others marked (ringed) or, with

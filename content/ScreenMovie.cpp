@@ -783,6 +783,31 @@ void AddOwnItems(Placer& p, const Screen& s, const std::map<std::string, Box>& b
   }
 }
 
+// What a free board's pieces make, pale on the mat: each part the outline of
+// its piece's shape, as large as the piece draws it and turned as the part
+// says, where the piece's middle goes to cover it. A guide only: it lies
+// under the pieces and the pointer goes through it.
+void DrawFigure(Placer& p, const Screen& s, const Box& mat, const ItemGroup& pieces, const std::vector<Box>& boxes) {
+  MovieBuilder& b = p.b;
+  const std::string figure = "item_figure";
+  b.AddClip(figure).mouseChildren = false;
+  for (size_t k = 0; k < s.spec.figure.size(); ++k) {
+    const catalogue::FigurePart& part = s.spec.figure[k];
+    const size_t i = static_cast<size_t>(part.piece);
+    if (i >= pieces.items.size() || i >= boxes.size()) throw std::logic_error(s.spec.cls + ": a figure part names no piece");
+    const Box& card = boxes[i];
+    const catalogue::Picture pic = s.PictureOf(pieces.items[i].name, pieces.mechanic);
+    const std::string kind = art::CardOutline(b, figure + "_part" + std::to_string(k), card.w, card.h, pic);
+    // A piece side is the height of its card.
+    b.Place(figure, kind, pic.thing + std::to_string(k),
+            M::At(mat.Cx() + part.x * card.h, mat.Cy() + part.y * card.h, 1, part.turn))
+        .mouseEnabled = false;
+  }
+  rt::Placement& at = p.At(figure, "figure", 0, 0);
+  at.mouseEnabled = false;
+  at.keys.front().alpha = 0.6;
+}
+
 void AddStandardButtons(MovieBuilder& b, const std::string& top, const catalogue::ScreenSpec& screen) {
   Buttons::AddStandard(b);
   // The movie holds every standard button of the screen, wired or not; a
@@ -1004,6 +1029,21 @@ rt::MovieData ScreenMovie::Build(const catalogue::LessonSpec& lesson, const cata
     // otherwise without touching the rest.
     if (!OwnItems::Add(b, lesson, screen, top)) AddOwnItems(p, s, ownBoxes);
     drawWhere([](const ItemGroup& g) { return g.role == ItemRole::TrayTile; });
+    if (!screen.figure.empty()) {
+      const std::vector<Box>* mat = nullptr;
+      const std::vector<Box>* pieces = nullptr;
+      const ItemGroup* group = nullptr;
+      for (size_t k = 0; k < entries.size(); ++k) {
+        const int item = entries[k].item;
+        if (item == -3) mat = &plan.boxes[k];
+        if (item >= 0 && drawn[static_cast<size_t>(item)].role == ItemRole::Piece && !group) {
+          group = &drawn[static_cast<size_t>(item)];
+          pieces = &plan.boxes[k];
+        }
+      }
+      if (!mat || mat->empty() || !group) throw std::logic_error(screen.cls + ": a figure needs a mat and pieces");
+      DrawFigure(p, s, mat->front(), *group, *pieces);
+    }
     drawWhere([](const ItemGroup& g) { return g.role == ItemRole::Piece; });
     drawWhere([](const ItemGroup& g) {
       return g.role == ItemRole::ColourButton || g.role == ItemRole::ColourClip || g.role == ItemRole::PenBoard ||

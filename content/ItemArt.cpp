@@ -247,6 +247,25 @@ std::string Card(MovieBuilder& b, const std::string& kind, double w, double h, u
   return kind;
 }
 
+std::string BareCard(MovieBuilder& b, const std::string& kind, double w, double h, const catalogue::Picture& words) {
+  if (b.Has(kind)) return kind;
+  const catalogue::Picture pic = Pictured(words);
+  rt::Graphics face;
+  face.NoLine();
+  face.BeginFill(0xFFFFFF, 0);
+  face.DrawRoundRect(0, 0, w, h, std::min(w, h) / 5);
+  face.EndFill();
+  b.AddShape(kind + "_face", std::move(face));
+  b.AddClip(kind).mouseChildren = false;
+  PlaceCentred(b, kind, kind + "_face", w, h);
+  const double m = Margin(w, h);
+  if (Drawn(pic))
+    PictureAt(b, kind, pic, w - 2 * m, h - 2 * m);
+  else
+    AddLabel(b, kind, kind + "_words", "", WordsOf(pic), w, h, Palette::kInk);
+  return kind;
+}
+
 std::string CardOutline(MovieBuilder& b, const std::string& kind, double w, double h, const catalogue::Picture& words) {
   if (b.Has(kind)) return kind;
   catalogue::Picture pic = Pictured(words);

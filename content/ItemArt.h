@@ -38,6 +38,10 @@ bool Drawn(const catalogue::Picture& p);
 // the bare word "picture").
 std::string Card(MovieBuilder& b, const std::string& kind, double w, double h, uint32_t face,
                  const catalogue::Picture& pic);
+// A card whose face is not painted: only its picture shows, and the whole
+// card still takes the pointer. Pieces that are put together into one
+// figure hide none of each other's shapes with their faces.
+std::string BareCard(MovieBuilder& b, const std::string& kind, double w, double h, const catalogue::Picture& pic);
 // The outline of the shape a card of w x h pictures, where and as large as
 // the card draws it (centred on (0, 0)), without the card: where the card
 // goes to cover it.

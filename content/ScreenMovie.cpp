@@ -551,6 +551,9 @@ void DrawGroup(Placer& p, const Screen& s, const ItemGroup& g, const std::vector
       case ItemRole::Piece:
         if (r.txt)
           p.At(art::NumberTile(b), r.name, box.Cx(), box.Cy(), box.w / art::kTileSide);
+        else if (!s.spec.figure.empty())
+          // Put together into the figure on the mat.
+          p.At(art::BareCard(b, kind, box.w, box.h, pic), r.name, box.Cx(), box.Cy());
         else
           p.At(art::Card(b, kind, box.w, box.h, art::CardColour(r.index), pic), r.name, box.Cx(), box.Cy());
         break;
@@ -681,9 +684,12 @@ void DrawBuilding(Placer& p, const Screen& s) {
   const layout::TrayPlan tray = layout::BuildingTray(count);
   const Box& panel = tray.panel;
 
+  // The window the panel scrolls in: its size is what counts (the scroll's
+  // span); it shows nothing, so that with the tray closed no empty frame
+  // stands over the building area and the title.
   rt::Graphics window;
-  window.LineStyle(2, 0xC5CFDA);
-  window.BeginFill(0xFFFFFF, 0.25);
+  window.NoLine();
+  window.BeginFill(0xFFFFFF, 0);
   window.DrawRect(0, 0, panel.w, kH);
   window.EndFill();
   b.AddShape("item_mcCover_window", std::move(window));

@@ -13,7 +13,7 @@ constexpr NarrationRow kRows[] = {
     {"TanMi2_Intro.mp3", "Take shapes from the tray. Build a house, a boat or a rocket!"},
     {"Game1_Intro.mp3", "Move and turn the shapes to make a boat."},
     {"Game2_Intro.mp3", "Move and turn the triangles to make a fish."},
-    {"Game3_Intro.mp3", "Can you make a house? Turn the triangle to make the roof."},
+    {"Game3_Intro.mp3", "Can you make a house? Put the triangle on top for the roof."},
     {"Game4_Intro.mp3", "Make a rocket. Turn the pieces until they fit."},
     {"Baobao_Intro.mp3", "Move and turn the three shapes. Make anything you like."},
 };

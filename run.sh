@@ -14,7 +14,7 @@ if [ -f "$build/velunto" ]; then
 else
   echo "Building velunto… (the first build takes a few minutes)"
 fi
-if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+if ! { "$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
        cmake --build "$build" -j"$(nproc)" --target velunto_app; } >"$log" 2>&1; then
   grep -E "error|Error" "$log" | head -20 || true
   echo "The build failed; its whole output is in $log"

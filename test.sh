@@ -15,7 +15,7 @@ build_and_test() {
   shift 2
   echo "== $name: building in $dir"
   mkdir -p "$dir"
-  if ! cmake -S "$root" -B "$dir" "$@" >"$dir/configure.log" 2>&1; then
+  if ! "$root/scripts/configure.sh" "$dir" "$@" >"$dir/configure.log" 2>&1; then
     cat "$dir/configure.log"
     echo "== $name: configuring failed"
     failed=1

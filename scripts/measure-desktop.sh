@@ -4,7 +4,11 @@
 #   - first presented frame and screen complete, ms after the process started
 #     (the program's own debug-log lines),
 #   - resident memory 5 s after start,
-#   - CPU use over the 10 idle seconds after that, and the threads,
+#   - CPU use over the 10 idle seconds after that, and the threads: as the
+#     kernel's ticks count it (/proc/PID/stat, in steps of 10 ms, which a
+#     program that wakes briefly many times a second can be over- or
+#     under-charged by) and as the scheduler's own clock does
+#     (/proc/PID/task/*/schedstat, in nanoseconds),
 # for the home screen and for `--start SCREEN`, RUNS times each; then the
 # resident memory over VISITS screen visits across the lessons, driven by a
 # script of clicks: at the 1st, 50th, 100th, ... visit and at the last, and
@@ -58,6 +62,9 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 HZ=$(getconf CLK_TCK)
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# The scheduler's own count of the time on a CPU, in nanoseconds, summed over
+# the threads alive now (a thread that ends in between takes its share with it).
+runtime_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
 rss_mib() { awk '/^VmRSS/ {printf "%.1f\n", $2 / 1024}' "/proc/$1/status"; }
 threads() { awk '/^Threads/ {print $2}' "/proc/$1/status"; }
 # Waits up to $2 seconds for a line matching $1 in the log $3.
@@ -99,11 +106,14 @@ run() {
   sleep "$(awk -v t0="$t0" -v now="$(date +%s.%N)" 'BEGIN {w = 5 - (now - t0); print (w > 0 ? w : 0)}')"
   rss_mib "$APP_PID" >"$WORK/$name.rss"
   threads "$APP_PID" >"$WORK/$name.threads"
-  local a b
+  local a b ra rb
   a=$(ticks "$APP_PID")
+  ra=$(runtime_ns "$APP_PID")
   sleep 10
   b=$(ticks "$APP_PID")
+  rb=$(runtime_ns "$APP_PID")
   awk -v a="$a" -v b="$b" -v hz="$HZ" 'BEGIN {printf "%.2f\n", (b - a) * 100 / hz / 10}' >"$WORK/$name.cpu"
+  awk -v a="$ra" -v b="$rb" 'BEGIN {printf "%.2f\n", (b - a) / 1e9 * 10}' >"$WORK/$name.run"
   kill -TERM "$APP_PID"
   wait "$APP_PID" 2>/dev/null
   APP_PID=""
@@ -112,7 +122,7 @@ run() {
 report() {  # LABEL PREFIX
   local label=$1 prefix=$2 what
   printf '%-28s' "$label"
-  for what in first complete rss cpu threads; do
+  for what in first complete rss cpu run threads; do
     printf ' | %-22s' "$(cat "$WORK"/"$prefix"*."$what" 2>/dev/null | summary)"
   done
   echo
@@ -124,8 +134,8 @@ for i in $(seq "$RUNS"); do
 done
 [ "$RUNS" -gt 0 ] && {
 echo "program: $PROGRAM, Xvfb 1920x1080, $RUNS runs each: median (range)"
-printf '%-28s | %-22s | %-22s | %-22s | %-22s | %-22s\n' "" "first frame (ms)" "screen complete (ms)" \
-  "resident at 5 s (MiB)" "cpu, 10 idle s (%)" "threads"
+printf '%-28s | %-22s | %-22s | %-22s | %-22s | %-22s | %-22s\n' "" "first frame (ms)" "screen complete (ms)" \
+  "resident at 5 s (MiB)" "cpu, 10 idle s (%)" "on a cpu, same 10 s (%)" "threads"
 report "home screen" home
 report "--start $SCREEN" start
 grep "desktop: .*window" "$WORK/home1.log" | sed 's/^/  /'

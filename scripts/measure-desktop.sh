@@ -207,5 +207,27 @@ awk -v w="$WARMUP" -v n="$VISITS" '$1 >= w && !past {
     seen = 1 }
   $1 >= n { past = 1 }
   END { if (seen) printf "after the warm-up, visits %d to %d: lowest %.1f MiB (visit %d), highest %.1f MiB (visit %d), spread %.1f MiB\n", w, n, lo, lv, hi, hv, hi - lo }' "$samples"
+# Like for like: the visits go round the lessons' 112 entries (visit v and
+# v + 112 open the same screen), and what a screen holds (its pictures, its
+# sounds) differs from screen to screen; a leak shows as a rise from one
+# round to the next. Per visit its highest figure; per round after the
+# warm-up its mean; and each visit against the same screen a round later.
+awk -v w="$WARMUP" -v n="$VISITS" -v cycle=112 '$1 >= 1 && $1 <= n { if (!($1 in r) || $2 > r[$1]) r[$1] = $2 }
+  END {
+    line = ""
+    for (c = 0; c * cycle < n; c++) {
+      s = 0; k = 0
+      for (v = c * cycle + 1; v <= (c + 1) * cycle && v <= n; v++) if (v in r) { s += r[v]; k++ }
+      if (k) line = line sprintf("%s round %d (visits %d-%d) %.1f", line == "" ? "" : ",", c + 1, c * cycle + 1,
+                                 (c + 1) * cycle < n ? (c + 1) * cycle : n, s / k)
+    }
+    print "mean resident memory per round of the 112 entries (MiB):" line
+    m = 0
+    for (v = w + 1; v + cycle <= n; v++) if ((v in r) && ((v + cycle) in r)) d[++m] = r[v + cycle] - r[v]
+    if (!m) exit
+    for (i = 2; i <= m; i++) { x = d[i]; for (j = i - 1; j >= 1 && d[j] > x; j--) d[j + 1] = d[j]; d[j + 1] = x }
+    printf "the same screen a round later (%d visits from visit %d): median %+.1f MiB, from %+.1f to %+.1f MiB\n",
+      m, w + 1, d[int((m + 1) / 2)], d[1], d[m]
+  }' "$samples"
 grep -h "sound: the audio device was opened again" "$log" | sed 's/^/  /'
 [ "$code" = 0 ] || { echo "the visits' script ended with status $code"; tail -5 "$WORK/visits.out"; exit 1; }

@@ -341,15 +341,22 @@ TEST_F(DesktopSoundTest, ASoundAskedForWhileTheDeviceClosesPlaysOnceItHasClosed)
   for (Then then : {Then::Plays, Then::StoppedMeanwhile, Then::StopAll, Then::SystemGoes}) {
     SCOPED_TRACE(static_cast<int>(then));
     Start(100);
-    int warm = 0;
-    auto w = Counted(kShort, warm);
-    Loop(3s, [&] { return warm > 0 && !sound->DeviceOpen(); });
-    ASSERT_TRUE(sound->Closing()) << "checked just after the loop began closing";
+    // Caught while the closing thread runs (50 ms or more); a loaded machine
+    // may let it finish before the check, so a few tries.
+    bool closing = false;
+    for (int attempt = 0; attempt < 5 && !closing; ++attempt) {
+      int warm = 0;
+      auto w = Counted(kShort, warm);
+      Loop(3s, [&] { return warm > 0 && !sound->DeviceOpen(); });
+      closing = sound->Closing();
+    }
+    ASSERT_TRUE(closing) << "checked just after the loop began closing";
     int first = 0, second = 0;
     const auto asked = std::chrono::steady_clock::now();
     auto a = Counted(kShort, first);
     auto b = Counted(kLong, second);
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, 40ms) << "the loop is not held for the closing";
+    // Not waited for: the device opens again only once the closing is done.
+    EXPECT_FALSE(sound->DeviceOpen()) << "the loop is not held for the closing";
     EXPECT_TRUE(a->Playing());
     EXPECT_TRUE(b->Playing());
     if (then == Then::StoppedMeanwhile) a->Stop();

@@ -152,17 +152,19 @@ void DesktopSound::StartPending() {
     if (auto c = p.channel.lock(); c && c->Playing()) live.emplace_back(c, std::move(p));  // else stopped meanwhile
   pending_.clear();
   if (live.empty()) return;
-  const bool reopening = !deviceOpen_;
-  const bool ok = deviceOpen_ || Reopen();
+  // Sounds wait only while the device is closed, and it opens only here.
+  const bool ok = Reopen();
+  bool started = false;
   for (auto& [c, p] : live) {
     // A sound that cannot be played after all plays nothing and never ends.
     if (!ok || !Start(c, p.path)) {
       c->Dropped();
-    } else if (reopening) {
-      reopened_ += c == live.front().first;
-      slowestReopenMs_ = std::max(slowestReopenMs_, NowMs() - p.asked);
+      continue;
     }
+    started = true;
+    slowestReopenMs_ = std::max(slowestReopenMs_, NowMs() - p.asked);
   }
+  if (started) ++reopened_;
 }
 
 namespace {
@@ -243,21 +245,16 @@ int DesktopSound::FreeChannel() {
 std::shared_ptr<Channel> DesktopSound::Play(const std::string& path) {
   auto channel = std::make_shared<DesktopChannel>(self_);
   if (!open_ || !mp3_ || unreadable_.count(path)) return channel;
-  StartPending();  // those asked for earlier start first
-  if (!deviceOpen_ && closer_.joinable() && !closed_) {
-    // Still closing (SDL lets the device drain): rather than hold up the
-    // loop, the sound starts when the closing thread is done.
+  if (!deviceOpen_) {
+    // After a quiet spell. While the closing thread still runs (SDL lets the
+    // device drain) the sound waits for it rather than hold up the loop;
+    // once it is done the device opens again at once.
     channel->Started(-1, 0);
     pending_.push_back({channel, path, NowMs()});
+    StartPending();
     return channel;
   }
-  const double asked = NowMs();
-  const bool reopening = !deviceOpen_;
-  if (reopening && !Reopen()) return channel;
-  if (Start(channel, path) && reopening) {
-    ++reopened_;
-    slowestReopenMs_ = std::max(slowestReopenMs_, NowMs() - asked);
-  }
+  Start(channel, path);
   return channel;
 }
 

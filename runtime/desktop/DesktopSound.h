@@ -109,7 +109,8 @@ class DesktopSound : public SoundSystem {
   bool OpenDummy();  // SDL's dummy driver instead of the one in use
   void CloseDevice();  // returns at once; the closing runs on closer_
   void AwaitClosed();
-  // Starts the sounds asked for while the device was closing, once it is.
+  // Starts the sounds asked for while the device was closed, once its
+  // closing thread is done, opening it again.
   void StartPending();
   // Starts a sound on a free mixer channel (the device open); false when it
   // cannot be decoded or no channel is free.
@@ -143,7 +144,7 @@ class DesktopSound : public SoundSystem {
     std::string path;
     double asked = 0;  // NowMs when it was asked for
   };
-  std::vector<Pending> pending_;  // asked for while the device was closing
+  std::vector<Pending> pending_;  // asked for while the device was closed
   int reopened_ = 0;
   double slowestReopenMs_ = 0;  // from a request to its sound playing, after a quiet spell
 };

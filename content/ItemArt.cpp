@@ -232,11 +232,14 @@ std::string NumberPlace(MovieBuilder& b) {
   return kind;
 }
 
-std::string Card(MovieBuilder& b, const std::string& kind, double w, double h, uint32_t face,
-                 const catalogue::Picture& words) {
+namespace {
+
+// A card of w x h with the given face under its picture or words.
+std::string CardWithFace(MovieBuilder& b, const std::string& kind, double w, double h, rt::Graphics face,
+                         const catalogue::Picture& words) {
   if (b.Has(kind)) return kind;
   const catalogue::Picture pic = Pictured(words);
-  b.AddShape(kind + "_face", RoundRect(w, h, std::min(w, h) / 5, face, 0xC9B48A, 3));
+  b.AddShape(kind + "_face", std::move(face));
   b.AddClip(kind).mouseChildren = false;
   PlaceCentred(b, kind, kind + "_face", w, h);
   const double m = Margin(w, h);
@@ -247,23 +250,20 @@ std::string Card(MovieBuilder& b, const std::string& kind, double w, double h, u
   return kind;
 }
 
+}  // namespace
+
+std::string Card(MovieBuilder& b, const std::string& kind, double w, double h, uint32_t face,
+                 const catalogue::Picture& words) {
+  return CardWithFace(b, kind, w, h, RoundRect(w, h, std::min(w, h) / 5, face, 0xC9B48A, 3), words);
+}
+
 std::string BareCard(MovieBuilder& b, const std::string& kind, double w, double h, const catalogue::Picture& words) {
-  if (b.Has(kind)) return kind;
-  const catalogue::Picture pic = Pictured(words);
   rt::Graphics face;
   face.NoLine();
   face.BeginFill(0xFFFFFF, 0);
   face.DrawRoundRect(0, 0, w, h, std::min(w, h) / 5);
   face.EndFill();
-  b.AddShape(kind + "_face", std::move(face));
-  b.AddClip(kind).mouseChildren = false;
-  PlaceCentred(b, kind, kind + "_face", w, h);
-  const double m = Margin(w, h);
-  if (Drawn(pic))
-    PictureAt(b, kind, pic, w - 2 * m, h - 2 * m);
-  else
-    AddLabel(b, kind, kind + "_words", "", WordsOf(pic), w, h, Palette::kInk);
-  return kind;
+  return CardWithFace(b, kind, w, h, std::move(face), words);
 }
 
 std::string CardOutline(MovieBuilder& b, const std::string& kind, double w, double h, const catalogue::Picture& words) {
